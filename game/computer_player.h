@@ -1,0 +1,20 @@
+// The computer's choice of move: a pure function of the five row sizes and the play type.
+//
+// With "Last token taker wins" it moves to a nim-sum (xor of the row sizes) of zero. With "Last
+// token taker loses" it does the same until exactly one row holds more than one token; then it
+// leaves the opponent an odd number of rows of one token and nothing else. From a position with no
+// winning move it takes one token from the largest row (the topmost of equal rows).
+#pragma once
+
+#include <array>
+
+#include "game/board.h"
+
+struct TComputerMove {
+    int Row = 0;    // 0-based, top to bottom
+    int Count = 0;  // tokens to take, 1 to the row's size
+    bool operator==(const TComputerMove&) const = default;
+};
+
+// Sizes are the tokens each row holds now; at least one must be positive.
+TComputerMove ChooseComputerMove(const std::array<int, NbrRows>& sizes, bool lastTakerLoses);
