@@ -1,1 +1,78 @@
+// The board operations every game runs: reading, clearing, building, laying out and taking.
 #include "game/board.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/str_convert.h"
+
+int ReadCount(std::string_view text) {
+    return StrToIntDef(text, DefaultCount);
+}
+
+void AllocateBoard(TRows& rows) {
+    rows.resize(NbrRows);
+}
+
+void ClearBoard(TRows& rows) {
+    for (TRowRec& row : rows) {
+        row.Tokens.clear();
+    }
+}
+
+TBuiltBoard BuildBoard(TRows& rows, const std::array<int, NbrRows>& counts,
+                       const TMouseEvent& onMouseDown) {
+    TBuiltBoard built;
+    for (int i = 0; i < NbrRows; ++i) {
+        TRowRec& row = rows[i];
+        row.Count = counts[i];
+        const int tokens = std::clamp(row.Count, 0, MaxCount);
+        built.LargestCount = std::max(built.LargestCount, tokens);
+        if (tokens > 0) {
+            built.LastRow = i;
+        }
+        for (int j = 0; j < tokens; ++j) {
+            auto& token = row.Tokens.emplace_back(std::make_unique<TShape>());
+            token->Shape = stCircle;
+            token->Brush.Color = clBlue;
+            token->OnMouseDown = onMouseDown;
+        }
+    }
+    return built;
+}
+
+int LayOutBoard(TRows& rows, int panelWidth, int panelHeight, const TBuiltBoard& built) {
+    const int heightQuotient = (panelHeight * 9) / ((built.LastRow + 1) * 10);
+    const int widthQuotient = (panelWidth * 9) / (built.LargestCount * 10);
+    const int tokenSize = std::min(widthQuotient, heightQuotient);
+    for (int i = 0; i < NbrRows; ++i) {
+        int j = 0;
+        for (auto& token : rows[i].Tokens) {
+            token->SetBounds(tokenSize / 2 + j * tokenSize, tokenSize / 2 + i * tokenSize,
+                             tokenSize - 4, tokenSize - 4);
+            ++j;
+        }
+    }
+    return tokenSize;
+}
+
+std::array<int, NbrRows> RowSizes(const TRows& rows) {
+    std::array<int, NbrRows> sizes{};
+    for (int i = 0; i < NbrRows && i < static_cast<int>(rows.size()); ++i) {
+        sizes[i] = static_cast<int>(rows[i].Tokens.size());
+    }
+    return sizes;
+}
+
+int TotalTokens(const TRows& rows) {
+    const auto sizes = RowSizes(rows);
+    return std::accumulate(sizes.begin(), sizes.end(), 0);
+}
+
+bool IsSelected(const TShape& token) {
+    return token.Brush.Color == clSilver;
+}
+
+void TakeToken(TRowRec& row, int index) {
+    row.Tokens.erase(row.Tokens.begin() + index);
+}

@@ -23,8 +23,8 @@ inline constexpr int DefaultCount = 8;
 using TTokenList = std::vector<std::unique_ptr<TShape>>;
 
 struct TRowRec {
-    int Count = 0;       // as read when the board was last built; may be 0 or negative
-    TTokenList Tokens;   // the tokens still on the board, left to right
+    int Count = 0;      // as read when the board was last built; may be 0 or negative
+    TTokenList Tokens;  // the tokens still on the board, left to right
 };
 
 using TRows = std::vector<TRowRec>;

@@ -10,7 +10,7 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TShiftFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 
 class TShiftState {
-public:
+  public:
     constexpr TShiftState() = default;
     constexpr TShiftState(std::initializer_list<TShiftFlag> flags) {
         for (TShiftFlag flag : flags) {
@@ -20,7 +20,7 @@ public:
     constexpr bool Contains(TShiftFlag flag) const { return (bits_ & Bit(flag)) != 0; }
     constexpr bool operator==(const TShiftState&) const = default;
 
-private:
+  private:
     static constexpr std::uint8_t Bit(TShiftFlag flag) {
         return static_cast<std::uint8_t>(1u << static_cast<unsigned>(flag));
     }

@@ -20,7 +20,7 @@ struct TBrush {
 };
 
 class TShape {
-public:
+  public:
     TShapeType Shape = stCircle;
     int Left = 0;
     int Top = 0;

@@ -1,0 +1,50 @@
+// The computer's move on the board: the choice is logged at once, then each token it takes turns
+// silver, stays one pause and goes, one timer step per token, so the window keeps working. A new
+// game cancels the move; a cancelled move touches nothing more.
+#include "game/computer_player.h"
+#include "game/nim_game.h"
+#include "game/texts.h"
+
+void TNimGame::ComputerMove() {
+    const TComputerMove move = ChooseComputerMove(RowSizes(state_.Rows), state_.LastTakerLoses);
+    view_.AppendMoveLogLine(MoveLine(ComputerName, move.Count, move.Row + 1));
+    computerMove_ = TComputerMoveInProgress{move.Row, move.Count};
+    MarkComputerToken();
+}
+
+void TNimGame::MarkComputerToken() {
+    state_.Rows[computerMove_->Row].Tokens.back()->Brush.Color = clSilver;
+    view_.RepaintBoard();
+    view_.StartPacingTimer(computerPause_);
+}
+
+void TNimGame::PacingTimerFired() {
+    if (!computerMove_) {
+        return;
+    }
+    TRowRec& row = state_.Rows[computerMove_->Row];
+    TakeToken(row, static_cast<int>(row.Tokens.size()) - 1);
+    view_.RepaintBoard();
+    if (--computerMove_->TokensLeftToTake > 0) {
+        MarkComputerToken();
+    } else {
+        FinishComputerMove();
+    }
+}
+
+void TNimGame::FinishComputerMove() {
+    computerMove_.reset();
+    if (TotalTokens(state_.Rows) == 0) {
+        view_.ShowPanelCaption(
+            std::string(state_.LastTakerLoses ? HumanWinsMessage : ComputerWinsMessage));
+        state_.GameOver = true;
+    }
+    SwitchTurn();
+}
+
+void TNimGame::CancelComputerMove() {
+    if (computerMove_) {
+        computerMove_.reset();
+        view_.StopPacingTimer();
+    }
+}

@@ -1,0 +1,82 @@
+// TNimGame: the engine. It holds the board and the state of the game in progress and carries out
+// every rule: starting a game, the turn, a human's Take, the selection of tokens by mouse, the
+// computer's paced move and the result. It reaches the window only through TGameView.
+//
+// The turn protocol:
+//   StartGame      clears the board and builds it from the setup grid's counts, empties the move
+//                  log and gives the turn to the first player of the pairing ("Your turn ...").
+//                  A board with no token starts no game: it stays empty and GameOver is set. When
+//                  the computer moves first, its move starts at once. A computer move in progress
+//                  is cancelled first: a move never acts on a board other than its own.
+//   TakeBtnClick   takes the selected tokens of the topmost row that holds any and logs the move.
+//                  Tokens left: the turn passes, and against the computer its reply starts at once.
+//                  None left: the game is over; with "Last token taker loses" the turn passes
+//                  first, and the player then to move wins. Take with nothing selected, after the
+//                  end or while the computer moves does nothing.
+//   ComputerMove   logs its move, then for each token it takes: marks the row's rightmost token
+//                  silver, waits one pause on the pacing timer (never blocking the window), and
+//                  removes it. Then the end test, and in every case SwitchTurn.
+//   Shape1MouseDown toggles tokens of one row (a run with Shift); ignored while the computer moves.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "game/board.h"
+#include "game/game_view.h"
+#include "platform/mouse.h"
+#include "platform/shape.h"
+
+struct TGameState {
+    TRows Rows;         // empty until the board is allocated
+    int TokenSize = 0;  // side of one cell of the board, in pixels
+    int LastRow = 0;    // lowest row built with tokens
+    int SelRow = 0;     // row of the most recent token press
+    int Anchor = 0;     // list position of the token last pressed without Shift
+    bool GameOver = false;
+    bool FirstToMove = false;  // the first player of the pairing is to move
+    std::string Player1Name;
+    std::string Player2Name;
+    bool LastTakerLoses = false;
+};
+
+class TNimGame {
+  public:
+    static constexpr std::chrono::milliseconds DefaultComputerPause{500};
+
+    explicit TNimGame(TGameView& view,
+                      std::chrono::milliseconds computerPause = DefaultComputerPause);
+    TNimGame(const TNimGame&) = delete;
+    TNimGame& operator=(const TNimGame&) = delete;
+
+    const TGameState& State() const { return state_; }
+    bool BoardExists() const { return !state_.Rows.empty(); }
+    bool ComputerMoving() const { return computerMove_.has_value(); }
+
+    void AllocateBoard();
+    void StartGame();
+    void TypeRGrpClick();
+    void TakeBtnClick();
+    void Shape1MouseDown(TShape& Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PacingTimerFired();
+
+  private:
+    struct TComputerMoveInProgress {
+        int Row;
+        int TokensLeftToTake;
+    };
+
+    void SetPlayers();
+    void SwitchTurn();
+    void ComputerMove();
+    void MarkComputerToken();
+    void FinishComputerMove();
+    void CancelComputerMove();
+    const std::string& PlayerToMove() const;
+
+    TGameView& view_;
+    std::chrono::milliseconds computerPause_;
+    TGameState state_;
+    std::optional<TComputerMoveInProgress> computerMove_;
+};
