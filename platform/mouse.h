@@ -18,6 +18,7 @@ class TShiftState {
         }
     }
     constexpr bool Contains(TShiftFlag flag) const { return (bits_ & Bit(flag)) != 0; }
+    constexpr void Include(TShiftFlag flag) { bits_ |= Bit(flag); }
     constexpr bool operator==(const TShiftState&) const = default;
 
   private:

@@ -1,0 +1,24 @@
+// TRadioGroup: a captioned group of radio buttons, one per item, with ItemIndex for the selected
+// item. Click is emitted when the selected item changes, after ItemIndex holds the new value;
+// selecting the item that is already selected emits nothing.
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStringList>
+
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+  public:
+    TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
+
+    int ItemIndex() const { return buttons_.checkedId(); }
+    void SetItemIndex(int index);
+    int ItemCount() const { return static_cast<int>(buttons_.buttons().size()); }
+
+  signals:
+    void Click();
+
+  private:
+    QButtonGroup buttons_;
+};

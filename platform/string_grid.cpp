@@ -1,0 +1,121 @@
+// The string grid: cell storage in QTableWidgetItems, the look of the fixed column and line, and a
+// cell editor that stores each change as it is typed.
+#include "platform/string_grid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <limits>
+
+namespace {
+
+// Edits a cell in a plain line editor with no length limit, and writes the cell on every change
+// typed, not only when editing ends.
+class TTypedTextDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        editor->setMaxLength(std::numeric_limits<int>::max());
+        connect(editor, &QLineEdit::textEdited, this, &TTypedTextDelegate::StoreTypedText);
+        return editor;
+    }
+
+    // The cell changes under the editor with every keystroke; writing the same text back would
+    // move the caret to the end.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* lineEdit = static_cast<QLineEdit*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (lineEdit->text() != text) {
+            lineEdit->setText(text);
+        }
+    }
+
+  private:
+    void StoreTypedText() {
+        if (auto* editor = qobject_cast<QWidget*>(sender())) {
+            emit commitData(editor);
+        }
+    }
+};
+
+bool IsFixed(int col, int row) {
+    return col == 0 || row == 0;
+}
+
+}  // namespace
+
+TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent) : QTableWidget(parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setDefaultSectionSize(DefaultColWidth);
+    verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setWordWrap(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(false);
+    setItemDelegate(new TTypedTextDelegate(this));
+
+    setColumnCount(colCount);
+    setRowCount(rowCount);
+    FillMissingCells();
+    setCurrentCell(1, 1);
+}
+
+std::string TStringGrid::Cells(int col, int row) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell ? cell->text().toStdString() : std::string();
+}
+
+void TStringGrid::SetCells(int col, int row, const std::string& text) {
+    if (QTableWidgetItem* cell = item(row, col)) {
+        cell->setText(QString::fromStdString(text));
+    }
+}
+
+void TStringGrid::SetRowCount(int count) {
+    setRowCount(count);
+    FillMissingCells();
+}
+
+void TStringGrid::FillMissingCells() {
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int col = 0; col < columnCount(); ++col) {
+            if (item(row, col)) {
+                continue;
+            }
+            auto* cell = new QTableWidgetItem;
+            if (IsFixed(col, row)) {
+                cell->setFlags(Qt::ItemIsEnabled);
+                cell->setBackground(palette().button());
+                cell->setForeground(palette().buttonText());
+            } else {
+                cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            }
+            setItem(row, col, cell);
+        }
+    }
+}
+
+// With a cell editor open, the editor's own handling stores the text and closes it; the key then
+// reaches the grid, which keeps it from the window's default button either way.
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    if (!EditorMode() && currentIndex().flags().testFlag(Qt::ItemIsEditable)) {
+        edit(currentIndex());
+    }
+    event->accept();
+}

@@ -1,0 +1,37 @@
+// TStringGrid: a grid of texts addressed as Cells(col, row), column first. Column 0 and line 0 are
+// fixed: drawn in the button-face colour, neither selectable nor editable, and they serve as the
+// grid's headings (Qt's own header sections stay hidden). Every other cell takes any text of any
+// length; what is typed into a cell is stored with each keystroke, so a cell still open for editing
+// already holds what was typed. Enter opens the current cell for editing and closes it again, and
+// is never passed on to the window. Texts are UTF-8 at this interface.
+#pragma once
+
+#include <QTableWidget>
+#include <string>
+
+class TStringGrid : public QTableWidget {
+  public:
+    static constexpr int DefaultColWidth = 64;
+    static constexpr int DefaultRowHeight = 24;
+
+    TStringGrid(int colCount, int rowCount, QWidget* parent = nullptr);
+
+    // The text of a cell; empty outside the grid.
+    std::string Cells(int col, int row) const;
+    // Writes a cell; a cell outside the grid is left alone.
+    void SetCells(int col, int row, const std::string& text);
+
+    int ColCount() const { return columnCount(); }
+    int RowCount() const { return rowCount(); }
+    // Lines added come empty; lines removed lose their texts.
+    void SetRowCount(int count);
+
+    // True while a cell is open for editing.
+    bool EditorMode() const { return state() == QAbstractItemView::EditingState; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void FillMissingCells();
+};

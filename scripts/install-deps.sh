@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages NIM needs, and only those still missing, so that a second run is
+# quick. "play" brings what building and running the game takes; "test" adds what the tests take.
+set -euo pipefail
+
+play_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+test_packages=(googletest libgtest-dev libbenchmark-dev xvfb libx11-dev desktop-file-utils
+               appstream)
+
+case "${1:-play}" in
+    play) wanted=("${play_packages[@]}") ;;
+    test) wanted=("${play_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"

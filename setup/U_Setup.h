@@ -1,0 +1,48 @@
+// TSetupDlg: the dialog in which the player sets up a new board. A grid holds one count text per
+// row, typed in by the player or drawn at random ("Random Board"); a yellow note beside it says
+// how. The dialog closes only with OK or the window's close box (or Escape), and the grid keeps its
+// texts either way; ShowModal tells the caller which it was. InitializeGrid seeds the program's
+// random source and writes the headings, the row numbers and a first random board.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/random_source.h"
+#include "platform/string_grid.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+class TSetupDlg : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TSetupDlg(QWidget* parent = nullptr,
+                       std::optional<std::uint32_t> randomSeed = std::nullopt);
+
+    QPushButton* OKBtn = nullptr;
+    TStringGrid* Boardgrid = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* RandomBoardBtn = nullptr;
+
+    // mrOk when closed by OK, mrCancel when closed any other way.
+    int ShowModal();
+
+    void InitializeGrid();
+
+    // The count text of a board row, 0 the top one.
+    std::string CountText(int row) const;
+
+  public slots:
+    void RandomBoardBtnClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    TRandomSource randomSource_;
+    bool shownBefore_ = false;
+};

@@ -1,0 +1,10 @@
+// Runs a test executable's GoogleTest cases inside a QApplication, which every widget needs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,128 @@
+// Playing by mouse alone: selecting tokens on the board panel, Take, and whole games in every
+// pairing and play type.
+#include <random>
+
+#include "window_fixture.h"
+
+namespace {
+
+std::vector<int> Selected(const TGameState& state, int row) {
+    std::vector<int> positions;
+    for (size_t i = 0; i < state.Rows[row].Tokens.size(); ++i) {
+        if (IsSelected(*state.Rows[row].Tokens[i])) {
+            positions.push_back(static_cast<int>(i));
+        }
+    }
+    return positions;
+}
+
+TEST_F(WindowTest, PressesOnThePanelSelectLikeTheirTokens) {
+    Restore({"8", "2", "0", "0", "0"});
+    Press(0, 2);
+    Press(0, 5, Qt::ShiftModifier);
+    EXPECT_EQ(Selected(state(), 0), (std::vector<int>{2, 3, 4, 5}));
+    Press(0, 3, Qt::ShiftModifier, Qt::RightButton);
+    EXPECT_EQ(Selected(state(), 0), (std::vector<int>{2, 4, 5}));
+    QTest::mouseDClick(form.Panel1, Qt::LeftButton, {}, Centre(0, 7));
+    EXPECT_EQ(Selected(state(), 0), (std::vector<int>{2, 4, 5}));
+
+    const TShape& first = *state().Rows[0].Tokens[0];
+    QTest::mouseClick(form.Panel1, Qt::LeftButton, {}, QPoint(first.Left - 1, first.Top - 1));
+    QTest::mouseClick(form.Panel1, Qt::LeftButton, {},
+                      QPoint(first.Left + first.Width, first.Top + first.Height));
+    EXPECT_EQ(Selected(state(), 0), (std::vector<int>{2, 4, 5}));
+
+    Press(1, 1, {}, Qt::MiddleButton);
+    EXPECT_TRUE(Selected(state(), 0).empty());
+    ClickTake();
+    EXPECT_EQ(Log(), QStringList{"Human #1 takes 1 token from row 2"});
+    EXPECT_EQ(form.PlayList->currentRow(), 0);
+}
+
+TEST_F(WindowTest, ComputerMoveShowsItsTurnAndIgnoresPressesAndTake) {
+    form.PlayerGrp->SetItemIndex(1);  // starts a game: the computer moves first
+    ASSERT_TRUE(game().ComputerMoving());
+    EXPECT_EQ(Turn(), "Your turn Computer");
+    const auto sizes = Sizes();
+    Press(0, 0);
+    ClickTake();
+    EXPECT_EQ(Log().size(), 1);
+    WaitForComputer();
+    EXPECT_EQ(Turn(), "Your turn Human");
+    EXPECT_LT(Sizes(), sizes);
+    EXPECT_TRUE(Selected(state(), 0).empty());
+}
+
+TEST_F(WindowTest, RestoreDuringTheComputerMoveLeavesOnlyTheNewBoard) {
+    Restore({"0", "0", "0", "0", "9"});
+    form.PlayerGrp->SetItemIndex(2);
+    Press(4, 0);
+    ClickTake();
+    ASSERT_TRUE(game().ComputerMoving());
+    Restore({"2", "0", "0", "0", "0"});
+    QTest::qWait(static_cast<int>(Pause.count()) * 5);
+    EXPECT_EQ(Sizes(), (std::array<int, NbrRows>{2, 0, 0, 0, 0}));
+    EXPECT_TRUE(Log().isEmpty());
+    EXPECT_FALSE(game().ComputerMoving());
+    EXPECT_TRUE(Selected(state(), 0).empty());
+}
+
+struct WholeGame {
+    int Players;
+    int PlayType;
+};
+
+class WholeGameTest : public WindowTest, public testing::WithParamInterface<WholeGame> {};
+
+// Plays to the end by mouse: a press and a Shift-press on a random run of a random row, then Take.
+TEST_P(WholeGameTest, EndsWithTheRightResult) {
+    const auto [players, playType] = GetParam();
+    std::mt19937 random(static_cast<unsigned>(players * 10 + playType));
+    form.TypeRGrp->SetItemIndex(playType);
+    form.PlayerGrp->SetItemIndex(players);
+    Restore({"3", "4", "5", "2", "1"});
+    QStringList movers;
+    while (!state().GameOver) {
+        WaitForComputer();
+        if (state().GameOver) {
+            break;
+        }
+        std::vector<int> rows;
+        for (int row = 0; row < NbrRows; ++row) {
+            if (Sizes()[row] > 0) {
+                rows.push_back(row);
+            }
+        }
+        const int row = rows[random() % rows.size()];
+        const int first = static_cast<int>(random() % Sizes()[row]);
+        const int last = first + static_cast<int>(random() % (Sizes()[row] - first));
+        Press(row, first);
+        if (last != first) {
+            Press(row, last, Qt::ShiftModifier);
+        }
+        ClickTake();
+    }
+    for (const QString& line : Log()) {
+        movers << line.section(" takes ", 0, 0);
+    }
+    const QString lastMover = movers.back();
+    const QString other = players == 0 ? (lastMover == "Human #1" ? "Human #2" : "Human #1")
+                                       : (lastMover == "Human" ? "Computer" : "Human");
+    QString winner = playType == 0 ? lastMover : other;
+    QString expected = winner + " wins!";
+    if (players > 0 && lastMover == "Computer") {
+        expected = playType == 0 ? "Computer wins again!" : "Human wins!";
+    }
+    EXPECT_EQ(Result(), expected);
+    for (int i = 1; i < movers.size(); ++i) {
+        EXPECT_NE(movers[i], movers[i - 1]) << "players alternate";
+    }
+    EXPECT_EQ(movers.front(), players == 1 ? "Computer" : players == 0 ? "Human #1" : "Human");
+    EXPECT_EQ(form.PlayList->currentRow(), form.PlayList->count() - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPairingAndPlayType, WholeGameTest,
+                         testing::Values(WholeGame{0, 0}, WholeGame{0, 1}, WholeGame{1, 0},
+                                         WholeGame{1, 1}, WholeGame{2, 0}, WholeGame{2, 1}));
+
+}  // namespace

@@ -1,0 +1,75 @@
+// A shown main window with its setup dialog on a short computer pause, and helpers that act on it
+// as a player does: presses on the tokens' places, clicks on the buttons, and typed counts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <string>
+
+#include "platform/radio_group.h"
+#include "platform/string_grid.h"
+#include "setup/U_Setup.h"
+#include "ui/U_Main.h"
+#include "ui/board_panel.h"
+
+class WindowTest : public testing::Test {
+  protected:
+    static constexpr std::chrono::milliseconds Pause{2};
+
+    TSetupDlg setup{nullptr, 1215u};
+    TForm1 form{setup, Pause};
+
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game().BoardExists(); }));
+    }
+
+    const TNimGame& game() const { return form.Game(); }
+    const TGameState& state() const { return game().State(); }
+
+    void SetCounts(const std::array<std::string, 5>& counts) {
+        for (int row = 0; row < 5; ++row) {
+            setup.Boardgrid->SetCells(1, row + 1, counts[row]);
+        }
+    }
+
+    // Sets the counts and starts a game on them with Restore game.
+    void Restore(const std::array<std::string, 5>& counts) {
+        SetCounts(counts);
+        QTest::mouseClick(form.RestoreBtn, Qt::LeftButton);
+    }
+
+    QPoint Centre(int row, int index) const {
+        const TShape& token = *state().Rows.at(row).Tokens.at(index);
+        return {token.Left + token.Width / 2, token.Top + token.Height / 2};
+    }
+
+    void Press(int row, int index, Qt::KeyboardModifiers keys = {},
+               Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(form.Panel1, button, keys, Centre(row, index));
+    }
+
+    void ClickTake() { QTest::mouseClick(form.TakeBtn, Qt::LeftButton); }
+
+    void WaitForComputer() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !game().ComputerMoving(); }));
+    }
+
+    std::array<int, NbrRows> Sizes() const { return RowSizes(state().Rows); }
+
+    QString Turn() const { return form.HumanRGrp->title(); }
+    QString Result() const { return form.Panel1->Caption(); }
+    QStringList Log() const {
+        QStringList lines;
+        for (int i = 0; i < form.PlayList->count(); ++i) {
+            lines << form.PlayList->item(i)->text();
+        }
+        return lines;
+    }
+};

@@ -1,0 +1,206 @@
+// The main window's controls, their places and anchors, and the handlers that route them to the
+// engine.
+#include "ui/U_Main.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "platform/anchor_layout.h"
+#include "platform/modal_result.h"
+#include "platform/qt_look.h"
+#include "platform/radio_group.h"
+#include "setup/U_Setup.h"
+#include "ui/board_panel.h"
+
+namespace {
+
+template <typename Control>
+Control* Named(Control* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+}  // namespace
+
+TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause)
+    : setupDlg_(setupDlg), game_(*this, computerPause) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("NIM"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/nim-32.png")));
+    setFont(MsSansSerif(11));
+    pacingTimer_.setSingleShot(true);
+    connect(&pacingTimer_, &QTimer::timeout, this, [this] { game_.PacingTimerFired(); });
+    CreateControls();
+    resize(DesignClientSize);
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void TForm1::CreateControls() {
+    auto* layout = new TAnchorLayout(this, DesignClientSize);
+
+    HumanRGrp = Named(new QGroupBox(QStringLiteral("Your turn"), this), "HumanRGrp");
+    HumanRGrp->setFont(MsSansSerif(13, TFontStyle::Bold));
+    layout->AddControl(HumanRGrp, {8, 184, 217, 137}, akLeft | akTop);
+
+    Label2 = Named(new QLabel(QStringLiteral("Click ( or click/shift-click) as many tokens as you "
+                                             "desire in any single row.  Press Take button to "
+                                             "finalize your move"),
+                              HumanRGrp),
+                   "Label2");
+    Label2->setFont(MsSansSerif(13));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Down to the Take button: the system's sans-serif runs wider than the design font, and the
+    // instruction's last line must not be cut off.
+    Label2->setGeometry(8, 24, 176, 80);
+
+    TakeBtn = Named(new QPushButton(QStringLiteral("Take"), HumanRGrp), "TakeBtn");
+    TakeBtn->setGeometry(6, 104, 75, 25);
+    connect(TakeBtn, &QPushButton::clicked, this, &TForm1::TakeBtnClick);
+
+    NewGameBtn = Named(new QPushButton(QStringLiteral("New Game"), this), "NewGameBtn");
+    layout->AddControl(NewGameBtn, {8, 397, 217, 25}, akLeft | akBottom);
+    connect(NewGameBtn, &QPushButton::clicked, this, &TForm1::NewGameBtnClick);
+
+    TypeRGrp = Named(new TRadioGroup(QStringLiteral("Play type"),
+                                     {QStringLiteral("Last token taker wins"),
+                                      QStringLiteral("Last token taker loses")},
+                                     this),
+                     "TypeRGrp");
+    TypeRGrp->SetItemIndex(0);
+    layout->AddControl(TypeRGrp, {8, 119, 217, 57}, akLeft | akTop);
+    connect(TypeRGrp, &TRadioGroup::Click, this, &TForm1::TypeRGrpClick);
+
+    Panel1 = new TBoardPanel(game_.State().Rows, this);
+    layout->AddControl(Panel1, {248, 16, 385, 278}, akLeft | akTop | akRight | akBottom);
+    connect(Panel1, &TBoardPanel::Resized, this, &TForm1::Panel1Resize);
+
+    PlayerGrp = Named(new TRadioGroup(QStringLiteral("Players (in play order)"),
+                                      {QStringLiteral("Human 1 vs.  Human 2"),
+                                       QStringLiteral("Computer vs. Human"),
+                                       QStringLiteral("Human vs. Computer")},
+                                      this),
+                      "PlayerGrp");
+    PlayerGrp->SetItemIndex(0);
+    layout->AddControl(PlayerGrp, {8, 16, 217, 89}, akLeft | akTop);
+    connect(PlayerGrp, &TRadioGroup::Click, this, &TForm1::PlayerGrpClick);
+
+    PlayList = Named(new QListWidget(this), "PlayList");
+    PlayList->setSelectionMode(QAbstractItemView::SingleSelection);
+    PlayList->setUniformItemSizes(true);
+    layout->AddControl(PlayList, {248, 308, 385, 117}, akRight | akBottom);
+
+    RestoreBtn = Named(new QPushButton(QStringLiteral("Restore game"), this), "RestoreBtn");
+    layout->AddControl(RestoreBtn, {8, 342, 217, 25}, akLeft | akTop);
+    connect(RestoreBtn, &QPushButton::clicked, this, &TForm1::RestoreBtnClick);
+
+    StatusBar1 = Named(new QStatusBar(this), "StatusBar1");
+    auto* about = Named(new QLabel(QStringLiteral("NIM, made by the NIM developers"), StatusBar1),
+                        "StatusPanel");
+    about->setAlignment(Qt::AlignCenter);
+    StatusBar1->addWidget(about, 1);
+    layout->AddControl(StatusBar1, {0, 427, 640, 19}, akLeft | akRight | akBottom);
+
+    setTabOrder(TakeBtn, NewGameBtn);
+    setTabOrder(NewGameBtn, TypeRGrp);
+    setTabOrder(TypeRGrp, PlayerGrp);
+    setTabOrder(PlayerGrp, PlayList);
+    setTabOrder(PlayList, RestoreBtn);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!game_.BoardExists()) {
+        QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
+    }
+}
+
+// Runs once, when the window is first shown and active: even under an X server with no window
+// manager, where no activation ever arrives, the first game starts.
+void TForm1::FormActivate() {
+    if (game_.BoardExists()) {
+        return;
+    }
+    setupDlg_.InitializeGrid();
+    game_.AllocateBoard();
+    TypeRGrpClick();
+    activateWindow();
+    TakeBtn->setFocus();
+}
+
+void TForm1::TakeBtnClick() {
+    game_.TakeBtnClick();
+}
+
+void TForm1::NewGameBtnClick() {
+    if (setupDlg_.ShowModal() == mrOk) {
+        game_.StartGame();
+    }
+}
+
+void TForm1::Panel1Resize() {
+    if (game_.BoardExists()) {
+        game_.StartGame();
+    }
+}
+
+void TForm1::RestoreBtnClick() {
+    game_.StartGame();
+}
+void TForm1::PlayerGrpClick() {
+    game_.StartGame();
+}
+void TForm1::TypeRGrpClick() {
+    game_.TypeRGrpClick();
+}
+
+std::string TForm1::CountText(int row) const {
+    return setupDlg_.CountText(row);
+}
+int TForm1::PlayersItem() const {
+    return PlayerGrp->ItemIndex();
+}
+int TForm1::PlayTypeItem() const {
+    return TypeRGrp->ItemIndex();
+}
+int TForm1::PanelWidth() const {
+    return Panel1->width();
+}
+int TForm1::PanelHeight() const {
+    return Panel1->height();
+}
+
+void TForm1::ShowTurnCaption(const std::string& caption) {
+    HumanRGrp->setTitle(QString::fromStdString(caption));
+}
+
+void TForm1::ClearMoveLog() {
+    PlayList->clear();
+}
+
+void TForm1::AppendMoveLogLine(const std::string& line) {
+    PlayList->addItem(QString::fromStdString(line));
+    PlayList->setCurrentRow(PlayList->count() - 1);
+}
+
+void TForm1::ShowPanelCaption(const std::string& caption) {
+    Panel1->SetCaption(QString::fromStdString(caption));
+}
+
+void TForm1::RepaintBoard() {
+    Panel1->update();
+}
+
+void TForm1::StartPacingTimer(std::chrono::milliseconds pause) {
+    pacingTimer_.start(pause);
+}
+void TForm1::StopPacingTimer() {
+    pacingTimer_.stop();
+}

@@ -1,0 +1,76 @@
+// TForm1: the game's main window. It holds the choice of players and play type, the turn box with
+// its Take button, the board panel, the move log, New Game and Restore game, and a status bar. It
+// renders what the engine tells it and routes every control to the engine; the rules live in
+// TNimGame. The board's counts come from the setup dialog's grid.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+
+#include "game/game_view.h"
+#include "game/nim_game.h"
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+class TBoardPanel;
+class TRadioGroup;
+class TSetupDlg;
+
+class TForm1 : public QWidget, private TGameView {
+    Q_OBJECT
+  public:
+    // The client area the controls are laid out for; also the window's smallest size.
+    static constexpr QSize DesignClientSize{640, 446};
+
+    explicit TForm1(TSetupDlg& setupDlg,
+                    std::chrono::milliseconds computerPause = TNimGame::DefaultComputerPause);
+
+    QGroupBox* HumanRGrp = nullptr;
+    QPushButton* TakeBtn = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* NewGameBtn = nullptr;
+    TRadioGroup* TypeRGrp = nullptr;
+    TBoardPanel* Panel1 = nullptr;
+    TRadioGroup* PlayerGrp = nullptr;
+    QListWidget* PlayList = nullptr;
+    QPushButton* RestoreBtn = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+    const TNimGame& Game() const { return game_; }
+
+  public slots:
+    void TakeBtnClick();
+    void NewGameBtnClick();
+    void FormActivate();
+    void Panel1Resize();
+    void RestoreBtnClick();
+    void PlayerGrpClick();
+    void TypeRGrpClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void CreateControls();
+
+    std::string CountText(int row) const override;
+    int PlayersItem() const override;
+    int PlayTypeItem() const override;
+    int PanelWidth() const override;
+    int PanelHeight() const override;
+    void ShowTurnCaption(const std::string& caption) override;
+    void ClearMoveLog() override;
+    void AppendMoveLogLine(const std::string& line) override;
+    void ShowPanelCaption(const std::string& caption) override;
+    void RepaintBoard() override;
+    void StartPacingTimer(std::chrono::milliseconds pause) override;
+    void StopPacingTimer() override;
+
+    TSetupDlg& setupDlg_;
+    TNimGame game_;
+    QTimer pacingTimer_;
+};

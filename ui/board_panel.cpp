@@ -1,0 +1,113 @@
+// Painting the board and routing presses to its tokens.
+#include "ui/board_panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt_look.h"
+
+namespace {
+
+TMouseButton ToMouseButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton:
+            return mbRight;
+        case Qt::MiddleButton:
+            return mbMiddle;
+        default:
+            return mbLeft;
+    }
+}
+
+TShiftState ToShiftState(const QMouseEvent& event) {
+    TShiftState state;
+    const Qt::KeyboardModifiers keys = event.modifiers();
+    const Qt::MouseButtons buttons = event.buttons();
+    const std::pair<bool, TShiftFlag> flags[] = {
+        {keys.testFlag(Qt::ShiftModifier), ssShift},
+        {keys.testFlag(Qt::AltModifier), ssAlt},
+        {keys.testFlag(Qt::ControlModifier), ssCtrl},
+        {buttons.testFlag(Qt::LeftButton), ssLeft},
+        {buttons.testFlag(Qt::RightButton), ssRight},
+        {buttons.testFlag(Qt::MiddleButton), ssMiddle},
+    };
+    for (const auto& [held, flag] : flags) {
+        if (held) {
+            state.Include(flag);
+        }
+    }
+    return state;
+}
+
+}  // namespace
+
+TBoardPanel::TBoardPanel(const TRows& rows, QWidget* parent) : QWidget(parent), rows_(rows) {
+    setObjectName(QStringLiteral("Panel1"));
+    setFont(MsSansSerif(19, TFontStyle::BoldItalic));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TBoardPanel::SetCaption(const QString& caption) {
+    if (caption != caption_) {
+        caption_ = caption;
+        update();
+    }
+}
+
+TShape* TBoardPanel::TokenAt(QPoint point) const {
+    for (const TRowRec& row : rows_) {
+        for (const auto& token : row.Tokens) {
+            if (token->Contains(point.x(), point.y())) {
+                return token.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+void TBoardPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(clSilver));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.drawLine(0, 0, 0, height() - 1);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    for (const TRowRec& row : rows_) {
+        for (const auto& token : row.Tokens) {
+            if (token->Width > 0 && token->Height > 0) {
+                painter.setBrush(ToQColor(token->Brush.Color));
+                painter.drawEllipse(QRectF(token->Left + 0.5, token->Top + 0.5, token->Width - 1,
+                                           token->Height - 1));
+            }
+        }
+    }
+
+    if (!caption_.isEmpty()) {
+        painter.setPen(ToQColor(clRed));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    }
+}
+
+void TBoardPanel::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (TShape* token = TokenAt(point)) {
+        token->MouseDown(ToMouseButton(event->button()), ToShiftState(*event), point.x(),
+                         point.y());
+    }
+}
+
+// Qt delivers the second press of a double-click as a press too; the double-click itself adds
+// nothing.
+void TBoardPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void TBoardPanel::resizeEvent(QResizeEvent*) {
+    emit Resized();
+}
