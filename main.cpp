@@ -32,6 +32,7 @@ int main(int argc, char* argv[]) {
     QApplication Application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("NIM"));
     QApplication::setApplicationVersion(QStringLiteral(NIM_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.nim_desktop.nim"));
 
     TSetupDlg SetupDlg;
     TForm1 Form1(SetupDlg);
