@@ -28,11 +28,12 @@ Control* Named(Control* control, const char* name) {
 }  // namespace
 
 TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause)
-    : setupDlg_(setupDlg), game_(*this, computerPause) {
+    : setupDlg_(setupDlg), game_(*this, computerPause), pacingTimer_(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("NIM"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/nim-32.png")));
     setFont(MsSansSerif(11));
+    pacingTimer_.setObjectName(QStringLiteral("PacingTimer"));
     pacingTimer_.setSingleShot(true);
     connect(&pacingTimer_, &QTimer::timeout, this, [this] { game_.PacingTimerFired(); });
     CreateControls();
