@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages NIM needs, and only those still missing, so that a second run is
-# quick. "play" brings what building and running the game takes; "test" adds what the tests take.
+# quick. "play" brings what building and running the game takes; "test" adds what the tests take;
+# "fuzz" brings clang and its libFuzzer runtime.
 set -euo pipefail
 
 play_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb libx11-dev desktop-file-utils
                appstream)
+fuzz_packages=(clang libclang-rt-14-dev)
 
 case "${1:-play}" in
     play) wanted=("${play_packages[@]}") ;;
     test) wanted=("${play_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+    fuzz) wanted=("${fuzz_packages[@]}") ;;
+    *) echo "usage: $0 [play|test|fuzz]" >&2; exit 2 ;;
 esac
 
 missing=()
