@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -59,10 +60,9 @@ void Say(const std::string& line) {
     std::fflush(stdout);
 }
 
-bool Fail(const std::string& line) {
+void Fail(const std::string& line) {
     std::printf("window_check: FAILED: %s\n", line.c_str());
     std::fflush(stdout);
-    return false;
 }
 
 std::string Hex(unsigned long value) {

@@ -6,6 +6,7 @@
 
 #include "game/texts.h"
 #include "game_fixture.h"
+#include "random_run.h"
 
 namespace {
 
@@ -128,15 +129,7 @@ TEST_F(GameTest, WholeGamesAgainstTheComputerEndWithTheRightResult) {
                         lastMover = "Computer";
                         continue;
                     }
-                    std::vector<int> rows;
-                    for (int row = 0; row < NbrRows; ++row) {
-                        if (Sizes()[row] > 0) {
-                            rows.push_back(row);
-                        }
-                    }
-                    const int row = rows[random() % rows.size()];
-                    const int first = static_cast<int>(random() % Sizes()[row]);
-                    const int last = first + static_cast<int>(random() % (Sizes()[row] - first));
+                    const auto [row, first, last] = PickRandomRun(Sizes(), random);
                     const size_t humanLine = view.Log.size();
                     Take(row, first, last);
                     lastMover = "Human";

@@ -2,6 +2,7 @@
 // pairing and play type.
 #include <random>
 
+#include "random_run.h"
 #include "window_fixture.h"
 
 namespace {
@@ -87,15 +88,7 @@ TEST_P(WholeGameTest, EndsWithTheRightResult) {
         if (state().GameOver) {
             break;
         }
-        std::vector<int> rows;
-        for (int row = 0; row < NbrRows; ++row) {
-            if (Sizes()[row] > 0) {
-                rows.push_back(row);
-            }
-        }
-        const int row = rows[random() % rows.size()];
-        const int first = static_cast<int>(random() % Sizes()[row]);
-        const int last = first + static_cast<int>(random() % (Sizes()[row] - first));
+        const auto [row, first, last] = PickRandomRun(Sizes(), random);
         Press(row, first);
         if (last != first) {
             Press(row, last, Qt::ShiftModifier);
