@@ -70,6 +70,14 @@ TSetupDlg::TSetupDlg(QWidget* parent, std::optional<std::uint32_t> randomSeed)
     RandomBoardBtn->setGeometry(120, 240, 121, 25);
     connect(RandomBoardBtn, &QPushButton::clicked, this, &TSetupDlg::RandomBoardBtnClick);
 
+    OKBtn->setAccessibleName("OK");
+    OKBtn->setAccessibleDescription("Close the dialog and keep these counts");
+    Boardgrid->setAccessibleName("Token counts");
+    Boardgrid->setAccessibleDescription("The number of tokens of each row; 0 skips the row");
+    Memo1->setAccessibleName("Instructions");
+    RandomBoardBtn->setAccessibleName("Random Board");
+    RandomBoardBtn->setAccessibleDescription("Fill in random token counts");
+
     setTabOrder(OKBtn, Boardgrid);
     setTabOrder(Boardgrid, Memo1);
     setTabOrder(Memo1, RandomBoardBtn);

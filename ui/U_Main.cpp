@@ -2,6 +2,7 @@
 // engine.
 #include "ui/U_Main.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -23,6 +24,13 @@ template <typename Control>
 Control* Named(Control* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));
     return control;
+}
+
+void Describe(QWidget* control, const QString& accessibleName, const QString& description) {
+    if (!accessibleName.isEmpty()) {
+        control->setAccessibleName(accessibleName);
+    }
+    control->setAccessibleDescription(description);
 }
 
 }  // namespace
@@ -109,6 +117,22 @@ void TForm1::CreateControls() {
     StatusBar1->addWidget(about, 1);
     layout->AddControl(StatusBar1, {0, 427, 640, 19}, akLeft | akRight | akBottom);
 
+    // For assistive technology. The turn box is named by its caption, the turn, and the radio
+    // groups and labels by their captions and texts.
+    Describe(HumanRGrp, {},
+             QStringLiteral("Select tokens of one row on the board, then press Take"));
+    Describe(TakeBtn, QStringLiteral("Take"), QStringLiteral("Take the selected tokens"));
+    Describe(NewGameBtn, QStringLiteral("New Game"),
+             QStringLiteral("Set up a new board and start a game on it"));
+    Describe(TypeRGrp, {}, QStringLiteral("Whether the last token taker wins or loses"));
+    Describe(Panel1, QStringLiteral("Board"),
+             QStringLiteral("The rows of tokens; shows the result when a game ends"));
+    Describe(PlayerGrp, {}, QStringLiteral("Who plays, in the order they move"));
+    Describe(PlayList, QStringLiteral("Move log"), QStringLiteral("The moves of this game"));
+    Describe(RestoreBtn, QStringLiteral("Restore game"),
+             QStringLiteral("Start again on the board last set up"));
+    Describe(StatusBar1, QStringLiteral("Status bar"), {});
+
     setTabOrder(TakeBtn, NewGameBtn);
     setTabOrder(NewGameBtn, TypeRGrp);
     setTabOrder(TypeRGrp, PlayerGrp);
@@ -178,8 +202,15 @@ int TForm1::PanelHeight() const {
     return Panel1->height();
 }
 
+// A new caption announces itself as the turn box's new name; the same turn shown again, as a new
+// game starts, is announced here.
 void TForm1::ShowTurnCaption(const std::string& caption) {
-    HumanRGrp->setTitle(QString::fromStdString(caption));
+    const QString title = QString::fromStdString(caption);
+    if (title == HumanRGrp->title() && Panel1->AnnouncementsWanted()) {
+        QAccessibleEvent event(HumanRGrp, QAccessible::NameChanged);
+        Panel1->Announce(event);
+    }
+    HumanRGrp->setTitle(title);
 }
 
 void TForm1::ClearMoveLog() {
@@ -197,6 +228,7 @@ void TForm1::ShowPanelCaption(const std::string& caption) {
 
 void TForm1::RepaintBoard() {
     Panel1->update();
+    Panel1->AnnounceBoardChange();
 }
 
 void TForm1::StartPacingTimer(std::chrono::milliseconds pause) {

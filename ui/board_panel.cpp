@@ -1,10 +1,14 @@
-// Painting the board and routing presses to its tokens.
+// Painting the board, routing presses to its tokens, and the panel's reports to assistive
+// technology.
 #include "ui/board_panel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "platform/qt_look.h"
+#include "ui/board_accessible.h"
 
 namespace {
 
@@ -42,16 +46,27 @@ TShiftState ToShiftState(const QMouseEvent& event) {
 }  // namespace
 
 TBoardPanel::TBoardPanel(const TRows& rows, QWidget* parent) : QWidget(parent), rows_(rows) {
+    QAccessible::installFactory(&BoardAccessibleFactory);
     setObjectName(QStringLiteral("Panel1"));
     setFont(MsSansSerif(19, TFontStyle::BoldItalic));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The message becomes the panel's accessible description; a new one is also raised as an alert.
 void TBoardPanel::SetCaption(const QString& caption) {
-    if (caption != caption_) {
-        caption_ = caption;
-        update();
+    if (caption == caption_) {
+        return;
+    }
+    caption_ = caption;
+    update();
+    if (AnnouncementsWanted()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        Announce(changed);
+        if (!caption_.isEmpty()) {
+            QAccessibleEvent alert(this, QAccessible::Alert);
+            Announce(alert);
+        }
     }
 }
 
@@ -64,6 +79,28 @@ TShape* TBoardPanel::TokenAt(QPoint point) const {
         }
     }
     return nullptr;
+}
+
+void TBoardPanel::AnnounceBoardChange() {
+    if (AnnouncementsWanted()) {
+        AnnounceBoardChanges(*this);
+    }
+}
+
+bool TBoardPanel::AnnouncementsWanted() const {
+    return outlet_ || QAccessible::isActive();
+}
+
+void TBoardPanel::Announce(QAccessibleEvent& event) const {
+    if (outlet_) {
+        outlet_(event);
+    } else {
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TBoardPanel::SetAccessibilityOutlet(TAccessibilityOutlet outlet) {
+    outlet_ = std::move(outlet);
 }
 
 void TBoardPanel::paintEvent(QPaintEvent*) {

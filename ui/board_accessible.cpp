@@ -1,0 +1,300 @@
+// The board's accessible interface and its tokens' interfaces, and the board's change reports.
+#include "ui/board_accessible.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
+#include <compare>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "ui/board_panel.h"
+
+namespace {
+
+struct TPlace {
+    int Row = 0;
+    int Index = 0;  // position in the row's list
+
+    auto operator<=>(const TPlace&) const = default;
+};
+
+int RowSize(const TRows& rows, int row) {
+    return static_cast<int>(rows[row].Tokens.size());
+}
+
+// The place of the index-th token counted row by row, or none past the last token.
+std::optional<TPlace> PlaceOf(const TRows& rows, int index) {
+    if (index < 0) {
+        return std::nullopt;
+    }
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        if (index < RowSize(rows, row)) {
+            return TPlace{row, index};
+        }
+        index -= RowSize(rows, row);
+    }
+    return std::nullopt;
+}
+
+int IndexOf(const TRows& rows, TPlace place) {
+    int index = place.Index;
+    for (int row = 0; row < place.Row; ++row) {
+        index += RowSize(rows, row);
+    }
+    return index;
+}
+
+TShape* TokenAtPlace(const TRows& rows, TPlace place) {
+    if (place.Row < 0 || place.Row >= static_cast<int>(rows.size()) || place.Index < 0 ||
+        place.Index >= RowSize(rows, place.Row)) {
+        return nullptr;
+    }
+    return rows[place.Row].Tokens[place.Index].get();
+}
+
+std::optional<TPlace> PlaceOfToken(const TRows& rows, const TShape* token) {
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        for (int index = 0; index < RowSize(rows, row); ++index) {
+            if (rows[row].Tokens[index].get() == token) {
+                return TPlace{row, index};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+class TTokenAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    TTokenAccessible(TBoardPanel* panel, TPlace place) : panel_(panel), place_(place) {}
+
+    const TBoardPanel* Panel() const { return panel_; }
+    TPlace Place() const { return place_; }
+
+    bool isValid() const override { return Token() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        const QAccessibleInterface* board = parent();
+        return board ? board->window() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return panel_ ? QAccessible::queryAccessibleInterface(panel_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text type) const override {
+        const TShape* token = Token();
+        if (type != QAccessible::Name || token == nullptr) {
+            return {};
+        }
+        QString name = QStringLiteral("Row %1, token %2").arg(place_.Row + 1).arg(place_.Index + 1);
+        if (IsSelected(*token)) {
+            name += QStringLiteral(", selected");
+        }
+        return name;
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        const TShape* token = Token();
+        if (token == nullptr || token->Width <= 0 || token->Height <= 0) {
+            return {};
+        }
+        return {panel_->mapToGlobal(QPoint(token->Left, token->Top)),
+                QSize(token->Width, token->Height)};
+    }
+
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const TShape* token = Token();
+        if (token == nullptr) {
+            state.invalid = true;
+            return state;
+        }
+        state.checkable = true;
+        state.checked = IsSelected(*token);
+        state.disabled = !panel_->isEnabled();
+        if (token->Width <= 0 || token->Height <= 0 || !panel_->isVisible()) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // A left click at the token's centre. The board may change under it, so nothing of this
+    // interface is used after the click.
+    void doAction(const QString& name) override {
+        TShape* token = Token();
+        if (token == nullptr || (name != pressAction() && name != toggleAction())) {
+            return;
+        }
+        token->MouseDown(mbLeft, {ssLeft}, token->Left + token->Width / 2,
+                         token->Top + token->Height / 2);
+    }
+
+  private:
+    TShape* Token() const { return panel_ ? TokenAtPlace(panel_->Rows(), place_) : nullptr; }
+
+    QPointer<TBoardPanel> panel_;
+    TPlace place_;
+};
+
+class TBoardAccessible : public QAccessibleWidget {
+  public:
+    explicit TBoardAccessible(TBoardPanel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+    TBoardAccessible(const TBoardAccessible&) = delete;
+    TBoardAccessible& operator=(const TBoardAccessible&) = delete;
+    ~TBoardAccessible() override { ForgetTokens(); }
+
+    int childCount() const override { return Panel() ? TotalTokens(Panel()->Rows()) : 0; }
+
+    QAccessibleInterface* child(int index) const override {
+        const std::optional<TPlace> place =
+            Panel() ? PlaceOf(Panel()->Rows(), index) : std::nullopt;
+        return place ? Token(*place) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* token = dynamic_cast<const TTokenAccessible*>(child);
+        if (token == nullptr || Panel() == nullptr || token->Panel() != Panel() ||
+            !token->isValid()) {
+            return -1;
+        }
+        return IndexOf(Panel()->Rows(), token->Place());
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (Panel() == nullptr) {
+            return nullptr;
+        }
+        const TShape* token = Panel()->TokenAt(Panel()->mapFromGlobal(QPoint(x, y)));
+        const std::optional<TPlace> place = PlaceOfToken(Panel()->Rows(), token);
+        return place ? Token(*place) : nullptr;
+    }
+
+    // The result message while one is shown, otherwise the panel's own description.
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Description && Panel() && !Panel()->Caption().isEmpty()) {
+            return Panel()->Caption();
+        }
+        return QAccessibleWidget::text(type);
+    }
+
+    void AnnounceChanges(TBoardPanel& panel) {
+        TSeenBoard now = Look(panel.Rows());
+        const bool laidOutAnew = !SameLayout(now, seen_);
+        std::vector<TPlace> toggled;
+        for (int row = 0; !laidOutAnew && row < static_cast<int>(now.size()); ++row) {
+            for (int index = 0; index < static_cast<int>(now[row].size()); ++index) {
+                if (now[row][index].Selected != seen_[row][index].Selected) {
+                    toggled.push_back({row, index});
+                }
+            }
+        }
+        seen_ = std::move(now);
+
+        if (laidOutAnew) {
+            ForgetTokens();
+            QAccessibleEvent event(&panel, QAccessible::ObjectReorder);
+            panel.Announce(event);
+            return;
+        }
+        for (const TPlace place : toggled) {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(Token(place), changed);
+            panel.Announce(event);
+        }
+    }
+
+  private:
+    struct TSeenToken {
+        QRect Bounds;
+        bool Selected = false;
+    };
+    using TSeenBoard = std::vector<std::vector<TSeenToken>>;
+
+    static TSeenBoard Look(const TRows& rows) {
+        TSeenBoard board(rows.size());
+        for (size_t row = 0; row < rows.size(); ++row) {
+            for (const auto& token : rows[row].Tokens) {
+                board[row].push_back({QRect(token->Left, token->Top, token->Width, token->Height),
+                                      IsSelected(*token)});
+            }
+        }
+        return board;
+    }
+
+    static bool SameLayout(const TSeenBoard& a, const TSeenBoard& b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (size_t row = 0; row < a.size(); ++row) {
+            if (a[row].size() != b[row].size()) {
+                return false;
+            }
+            for (size_t index = 0; index < a[row].size(); ++index) {
+                if (a[row][index].Bounds != b[row][index].Bounds) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    TBoardPanel* Panel() const { return static_cast<TBoardPanel*>(widget()); }
+
+    // The interface of the token at place, made and registered with Qt's cache on first demand.
+    QAccessibleInterface* Token(TPlace place) const {
+        if (const auto found = tokens_.find(place); found != tokens_.end()) {
+            if (QAccessibleInterface* token = QAccessible::accessibleInterface(found->second)) {
+                return token;
+            }
+        }
+        auto* token = new TTokenAccessible(Panel(), place);
+        tokens_[place] = QAccessible::registerAccessibleInterface(token);
+        return token;
+    }
+
+    void ForgetTokens() {
+        for (const auto& [place, id] : tokens_) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+        tokens_.clear();
+    }
+
+    mutable std::map<TPlace, QAccessible::Id> tokens_;
+    TSeenBoard seen_;
+};
+
+}  // namespace
+
+QAccessibleInterface* BoardAccessibleFactory(const QString& key, QObject* object) {
+    if (key != QLatin1String(TBoardPanel::staticMetaObject.className())) {
+        return nullptr;
+    }
+    auto* panel = qobject_cast<TBoardPanel*>(object);
+    return panel ? new TBoardAccessible(panel) : nullptr;
+}
+
+void AnnounceBoardChanges(TBoardPanel& panel) {
+    if (auto* board =
+            dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(&panel))) {
+        board->AnnounceChanges(panel);
+    }
+}

@@ -1,0 +1,22 @@
+// How assistive technology sees the board panel: as the board, whose accessible children are the
+// tokens on it, row by row and left to right within a row. Each token is a check box named by its
+// place ("Row 3, token 2", with ", selected" while it is selected), placed on the screen where it
+// is painted, and pressed (or toggled) as a left click on it does. A token's interface knows only
+// its place, the row and the position in that row's list, and looks its token up at every call:
+// it never outlives the board it was made for, and a place no longer on the board reports itself
+// invalid. The board's interface keeps the token interfaces it handed out registered with Qt's
+// accessibility cache, and deletes them when the tokens are laid out anew and when the panel goes.
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+class TBoardPanel;
+
+// The factory for QAccessible::installFactory: the board's interface for a TBoardPanel.
+QAccessibleInterface* BoardAccessibleFactory(const QString& key, QObject* object);
+
+// Announces through the panel what changed on its board since the last call: an ObjectReorder of
+// the panel when tokens came, went or moved (its token interfaces are then made anew), otherwise a
+// StateChanged (checked) for each token whose selection changed.
+void AnnounceBoardChanges(TBoardPanel& panel);
