@@ -34,6 +34,7 @@ TShiftState ToShiftState(const QMouseEvent& event) {
         {buttons.testFlag(Qt::LeftButton), ssLeft},
         {buttons.testFlag(Qt::RightButton), ssRight},
         {buttons.testFlag(Qt::MiddleButton), ssMiddle},
+        {event.type() == QEvent::MouseButtonDblClick, ssDouble},
     };
     for (const auto& [held, flag] : flags) {
         if (held) {
@@ -137,12 +138,6 @@ void TBoardPanel::mousePressEvent(QMouseEvent* event) {
         token->MouseDown(ToMouseButton(event->button()), ToShiftState(*event), point.x(),
                          point.y());
     }
-}
-
-// Qt delivers the second press of a double-click as a press too; the double-click itself adds
-// nothing.
-void TBoardPanel::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
 }
 
 void TBoardPanel::resizeEvent(QResizeEvent*) {

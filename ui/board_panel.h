@@ -2,8 +2,8 @@
 // circles: filled in their brush colour, outlined in black) and its caption, the result message,
 // in large bold italic red on one centred line. A press of any mouse button on a token goes to
 // that token's mouse-down handler with the press's position inside the token; the second press of
-// a double-click is a press like any other. Every change of the
-// panel's size is reported by Resized.
+// a double-click, which Qt reports as the double-click itself, is a press like any other. Every
+// change of the panel's size is reported by Resized.
 //
 // To assistive technology the panel is the board: its accessible children are the tokens (see
 // ui/board_accessible.h), its description carries the result message while one is shown, and it
@@ -49,7 +49,6 @@ class TBoardPanel : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:

@@ -24,7 +24,9 @@ TEST_F(WindowTest, PressesOnThePanelSelectLikeTheirTokens) {
     EXPECT_EQ(Selected(state(), 0), (std::vector<int>{2, 3, 4, 5}));
     Press(0, 3, Qt::ShiftModifier, Qt::RightButton);
     EXPECT_EQ(Selected(state(), 0), (std::vector<int>{2, 4, 5}));
-    QTest::mouseDClick(form.Panel1, Qt::LeftButton, {}, Centre(0, 7));
+    // Through the window, as a real double-click arrives: a press, then the double-click.
+    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {},
+                       form.Panel1->mapTo(&form, Centre(0, 7)));
     EXPECT_EQ(Selected(state(), 0), (std::vector<int>{2, 4, 5}));
 
     const TShape& first = *state().Rows[0].Tokens[0];

@@ -1,0 +1,972 @@
+// Random play through the real window: a long run of random events (presses and double-clicks on
+// the board, Take, Restore game, New Game with random count texts, Players and Play type, resizes
+// and waits) delivered to a shown TForm1 the way the window system delivers a player's mouse, with
+// the game's invariants checked after every event: the state of the board, the move log, the
+// captions and the pacing timer, and what the event itself may have changed. The run stops at the
+// first broken invariant and names the seed and the event. NIM_RANDOM_PLAY_SEED replays a seed and
+// NIM_RANDOM_PLAY_EVENTS sets the length of the run; the computer's steps run on a real timer, so a
+// replay repeats the run only as long as they fall between the same events. A case the random run
+// found stands beside it as a test of its own.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "game/board.h"
+#include "game/nim_game.h"
+#include "platform/radio_group.h"
+#include "platform/string_grid.h"
+#include "setup/U_Setup.h"
+#include "ui/U_Main.h"
+#include "ui/board_panel.h"
+
+namespace {
+
+constexpr std::uint32_t DefaultSeed = 1215;
+constexpr long DefaultEvents = 100000;
+constexpr std::chrono::milliseconds ComputerPause{1};
+constexpr std::chrono::seconds ComputerMoveLimit{10};
+constexpr std::size_t TraceLength = 16;
+
+// A numeric environment variable: the fallback when unset, nothing when it is not a number.
+template <typename Number>
+std::optional<Number> EnvironmentNumber(const char* name, Number fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') {
+        return fallback;
+    }
+    const std::string_view digits(text);
+    Number value{};
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void Put(std::ostringstream& out, const QString& part) {
+    out << part.toStdString();
+}
+template <typename Part>
+void Put(std::ostringstream& out, const Part& part) {
+    out << part;
+}
+template <typename... Parts>
+std::string Say(const Parts&... parts) {
+    std::ostringstream out;
+    (Put(out, parts), ...);
+    return out.str();
+}
+
+struct Pairing {
+    const char* First;
+    const char* Second;
+};
+
+// By the Players item: who moves first and who second.
+constexpr Pairing Pairings[] = {
+    {"Human #1", "Human #2"}, {"Computer", "Human"}, {"Human", "Computer"}};
+
+// Count texts a player might type: numbers in every form the reading rule knows and many it
+// does not.
+// clang-format off
+constexpr std::string_view CountTexts[] = {
+    "", "   ", "+", "-", "0", "1", "7", "+5", "-3", "-0", "00012", "30", "31", "29", "100",
+    " 7", "7 ", "  12  ", "\t4",
+    "$1F", "$1f", "0x10", "0X1e", "x7", "X1D", "$", "0x", "x", "$FFFFFFFF", "$7FFFFFFF",
+    "$80000000", "0x100000000", "$000000001F",
+    "1234567890", "9999999999", "2147483647", "2147483648", "-2147483648", "-2147483649",
+    "-1234567890",
+    "junk", "12abc", "1 2", "3.5", "1e3", "+-3", "--3", "0x-5", "$ 5", "x 5",
+    "five ≠ 5", "٣", "５", "é"};
+// clang-format on
+
+// Pieces of junk count texts; each a whole UTF-8 character or more.
+constexpr std::string_view JunkPieces[] = {"0", "1", "7", "9", "a", "F",  "x",  "$",
+                                           "+", "-", " ", "≠", "é", "五", "\t", "0x"};
+
+struct ButtonChoice {
+    Qt::MouseButton Button;
+    const char* Name;
+    int Weight;
+};
+constexpr ButtonChoice Buttons[] = {
+    {Qt::LeftButton, "left", 6}, {Qt::RightButton, "right", 2}, {Qt::MiddleButton, "middle", 2}};
+
+struct KeysChoice {
+    Qt::KeyboardModifiers Keys;
+    const char* Name;
+    int Weight;
+};
+constexpr KeysChoice KeyChoices[] = {{Qt::NoModifier, "", 12},
+                                     {Qt::ShiftModifier, "+shift", 6},
+                                     {Qt::ControlModifier, "+ctrl", 1},
+                                     {Qt::ShiftModifier | Qt::AltModifier, "+shift+alt", 1}};
+
+enum class DialogClose { Ok, CloseBox, Escape };
+struct CloseChoice {
+    DialogClose Close;
+    const char* Name;
+    int Weight;
+};
+constexpr CloseChoice Closings[] = {{DialogClose::Ok, "OK", 5},
+                                    {DialogClose::CloseBox, "close box", 3},
+                                    {DialogClose::Escape, "Escape", 2}};
+
+struct TokenPlace {
+    const TShape* Token;
+    int Left;
+    int Top;
+    bool Selected;
+};
+
+// What the checks compare an event's result with.
+struct Snapshot {
+    std::array<std::vector<TokenPlace>, NbrRows> Rows;
+    std::array<int, NbrRows> Counts{};
+    QStringList Log;
+    QString Turn;
+    bool ComputerMoving = false;
+    bool GameOver = false;
+    int SelRow = 0;
+};
+
+struct LoggedMove {
+    QString Mover;
+    int Count = 0;
+    int Row = 0;  // 0 the top row
+};
+
+// What an event may have changed, beyond the work of a computer move in progress.
+enum class Effect { Nothing, TogglesToken, KeepsToken, Takes, StartsGame };
+
+struct Outcome {
+    Outcome() = default;
+    Outcome(std::string what, Effect kind = Effect::Nothing, const TShape* token = nullptr,
+            int tokenRow = -1)
+        : What(std::move(what)), Kind(kind), Token(token), TokenRow(tokenRow) {}
+
+    std::string What;
+    Effect Kind = Effect::Nothing;
+    const TShape* Token = nullptr;  // the token pressed
+    int TokenRow = -1;
+    std::string Problem;  // found by the event itself
+};
+
+class RandomPlay {
+  public:
+    RandomPlay(TForm1& form, TSetupDlg& setup, std::uint32_t seed)
+        : form_(form),
+          setup_(setup),
+          random_(seed),
+          moveLine_(QStringLiteral("^(Human #1|Human #2|Human|Computer) takes ([1-9][0-9]*) "
+                                   "(tokens?) from row ([1-5])$")) {}
+
+    // Runs one random event; Violation then tells what it broke.
+    std::string Step();
+    std::string Violation() const;
+
+    std::string Trace() const;
+    std::string Tally() const;
+
+  private:
+    struct EventKind {
+        const char* Name;
+        int Weight;          // while a game is on
+        int WeightGameOver;  // after it ended
+        Outcome (RandomPlay::*Run)();
+    };
+
+    const TGameState& State() const { return form_.Game().State(); }
+    int Draw(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    template <typename Choice, std::size_t N, typename WeightOf>
+    const Choice& Pick(const Choice (&choices)[N], WeightOf weightOf);
+    template <typename Choice, std::size_t N>
+    const Choice& Pick(const Choice (&choices)[N]) {
+        return Pick(choices, [](const Choice& choice) { return choice.Weight; });
+    }
+
+    Snapshot Snap() const;
+    QStringList Log() const;
+    std::optional<LoggedMove> ReadMoveLine(const QString& line) const;
+    void ClickOn(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton,
+                 Qt::KeyboardModifiers keys = {});
+    void ClickOn(QWidget* widget) { ClickOn(widget, widget->rect().center()); }
+    struct Press {
+        QPoint Point;  // on the panel
+        Qt::MouseButton Button;
+        Qt::KeyboardModifiers Keys;
+        Outcome Result;
+    };
+    std::optional<Press> PickPress();
+    std::string RandomCountText();
+    void WhenDialogOpen(std::function<void()> act, int triesLeft);
+
+    Outcome PressToken();
+    Outcome PressPanel();
+    Outcome DoubleClickToken();
+    Outcome Take();
+    Outcome RestoreGame();
+    Outcome ChoosePlayers();
+    Outcome ChoosePlayType();
+    Outcome ChooseItem(TRadioGroup* group, const char* name);
+    Outcome NewGame();
+    Outcome Resize();
+    Outcome Wait();
+    Outcome WaitForComputer();
+
+    std::string BoardViolation() const;
+    std::string SelectionViolation(const std::vector<LoggedMove>& moves) const;
+    std::string CountViolation(const std::vector<LoggedMove>& moves) const;
+    std::string ResultViolation(const std::vector<LoggedMove>& moves) const;
+    std::string LogViolation(const QStringList& log, std::vector<LoggedMove>& moves) const;
+    std::string EventViolation(const std::vector<LoggedMove>& moves) const;
+    std::string StartViolation() const;
+
+    TForm1& form_;
+    TSetupDlg& setup_;
+    std::mt19937 random_;
+    QRegularExpression moveLine_;
+    Snapshot before_;
+    Outcome outcome_;
+    long events_ = 0;
+    std::deque<std::string> trace_;
+    std::map<std::string, long> tally_;
+    long gamesFinished_ = 0;
+    long duringComputerMove_ = 0;
+};
+
+template <typename Choice, std::size_t N, typename WeightOf>
+const Choice& RandomPlay::Pick(const Choice (&choices)[N], WeightOf weightOf) {
+    int total = 0;
+    for (const Choice& choice : choices) {
+        total += weightOf(choice);
+    }
+    int draw = Draw(0, total - 1);
+    for (const Choice& choice : choices) {
+        if (draw < weightOf(choice)) {
+            return choice;
+        }
+        draw -= weightOf(choice);
+    }
+    return choices[N - 1];
+}
+
+std::string RandomPlay::Step() {
+    static constexpr EventKind Events[] = {
+        {"press a token", 380, 0, &RandomPlay::PressToken},
+        {"press the panel", 40, 20, &RandomPlay::PressPanel},
+        {"double-click a token", 40, 0, &RandomPlay::DoubleClickToken},
+        {"take", 170, 20, &RandomPlay::Take},
+        {"wait", 150, 30, &RandomPlay::Wait},
+        {"wait for the computer", 40, 0, &RandomPlay::WaitForComputer},
+        {"restore game", 4, 40, &RandomPlay::RestoreGame},
+        {"players", 3, 30, &RandomPlay::ChoosePlayers},
+        {"play type", 2, 20, &RandomPlay::ChoosePlayType},
+        {"new game", 3, 30, &RandomPlay::NewGame},
+        {"resize", 2, 10, &RandomPlay::Resize},
+    };
+    before_ = Snap();
+    const bool over = before_.GameOver;
+    const EventKind* chosen = &Pick(
+        Events, [over](const EventKind& kind) { return over ? kind.WeightGameOver : kind.Weight; });
+    outcome_ = (this->*chosen->Run)();
+    ++tally_[chosen->Name];
+    duringComputerMove_ += before_.ComputerMoving ? 1 : 0;
+    gamesFinished_ += !before_.GameOver && State().GameOver && form_.PlayList->count() > 0;
+    trace_.push_back(Say(events_++, ": ", outcome_.What));
+    if (trace_.size() > TraceLength) {
+        trace_.pop_front();
+    }
+    return outcome_.What;
+}
+
+std::string RandomPlay::Trace() const {
+    std::string text = "the last events:";
+    for (const std::string& line : trace_) {
+        text += "\n  " + line;
+    }
+    return text;
+}
+
+std::string RandomPlay::Tally() const {
+    std::string text = Say(events_, " events, ", duringComputerMove_,
+                           " of them during a computer move; ", gamesFinished_, " games finished");
+    for (const auto& [name, count] : tally_) {
+        text += Say("\n  ", name, ": ", count);
+    }
+    return text;
+}
+
+Snapshot RandomPlay::Snap() const {
+    Snapshot snap;
+    for (int row = 0; row < NbrRows && row < static_cast<int>(State().Rows.size()); ++row) {
+        snap.Counts[row] = State().Rows[row].Count;
+        for (const auto& token : State().Rows[row].Tokens) {
+            snap.Rows[row].push_back({token.get(), token->Left, token->Top, IsSelected(*token)});
+        }
+    }
+    snap.Log = Log();
+    snap.Turn = form_.HumanRGrp->title();
+    snap.ComputerMoving = form_.Game().ComputerMoving();
+    snap.GameOver = State().GameOver;
+    snap.SelRow = State().SelRow;
+    return snap;
+}
+
+QStringList RandomPlay::Log() const {
+    QStringList lines;
+    for (int i = 0; i < form_.PlayList->count(); ++i) {
+        lines << form_.PlayList->item(i)->text();
+    }
+    return lines;
+}
+
+std::optional<LoggedMove> RandomPlay::ReadMoveLine(const QString& line) const {
+    const QRegularExpressionMatch match = moveLine_.match(line);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    bool number = false;
+    const int count = match.captured(2).toInt(&number);
+    if (!number || count > MaxCount || (count == 1) != (match.captured(3) == "token")) {
+        return std::nullopt;
+    }
+    return LoggedMove{match.captured(1), count, match.captured(4).toInt() - 1};
+}
+
+// A click as the window system delivers it: to the window, at the widget's point.
+void RandomPlay::ClickOn(QWidget* widget, QPoint point, Qt::MouseButton button,
+                         Qt::KeyboardModifiers keys) {
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), button, keys, widget->mapTo(window, point));
+}
+
+std::string RandomPlay::RandomCountText() {
+    switch (Draw(0, 5)) {
+        case 0:
+        case 1:
+            return std::string(CountTexts[Draw(0, static_cast<int>(std::size(CountTexts)) - 1)]);
+        case 2:
+            return std::string(Draw(0, 2), ' ') + std::to_string(Draw(-5, 40)) +
+                   std::string(Draw(0, 2), ' ');
+        case 3: {
+            std::string digits(Draw(0, 1) == 0 ? 10 : 1000, '0');
+            for (char& digit : digits) {
+                digit = static_cast<char>('0' + Draw(0, 9));
+            }
+            digits.front() = static_cast<char>('1' + Draw(0, 8));
+            return Draw(0, 2) == 0 ? "-" + digits : digits;
+        }
+        default: {
+            std::string junk;
+            for (int piece = Draw(1, 8); piece > 0; --piece) {
+                junk += JunkPieces[Draw(0, static_cast<int>(std::size(JunkPieces)) - 1)];
+            }
+            return junk;
+        }
+    }
+}
+
+// The dialog runs modally inside the click that opens it; what happens in it is queued to run
+// once it is up.
+void RandomPlay::WhenDialogOpen(std::function<void()> act, int triesLeft) {
+    QTimer::singleShot(0, &setup_, [this, act = std::move(act), triesLeft]() mutable {
+        if (setup_.isVisible()) {
+            act();
+        } else if (triesLeft > 0) {
+            WhenDialogOpen(std::move(act), triesLeft - 1);
+        }
+    });
+}
+
+std::optional<RandomPlay::Press> RandomPlay::PickPress() {
+    std::vector<std::pair<int, int>> places;
+    for (int row = 0; row < NbrRows; ++row) {
+        for (std::size_t i = 0; i < State().Rows[row].Tokens.size(); ++i) {
+            if (State().Rows[row].Tokens[i]->Width > 0) {
+                places.emplace_back(row, static_cast<int>(i));
+            }
+        }
+    }
+    if (places.empty()) {
+        return std::nullopt;
+    }
+    const auto [row, index] = places[Draw(0, static_cast<int>(places.size()) - 1)];
+    const TShape& token = *State().Rows[row].Tokens[index];
+    const QPoint point(token.Left + Draw(0, token.Width - 1),
+                       token.Top + Draw(0, token.Height - 1));
+    const ButtonChoice& button = Pick(Buttons);
+    const KeysChoice& keys = Pick(KeyChoices);
+    return Press{point,
+                 button.Button,
+                 keys.Keys,
+                 {Say(button.Name, keys.Name, " on row ", row + 1, " token ", index + 1),
+                  Effect::TogglesToken, &token, row}};
+}
+
+Outcome RandomPlay::PressToken() {
+    std::optional<Press> press = PickPress();
+    if (!press) {
+        return PressPanel();
+    }
+    ClickOn(form_.Panel1, press->Point, press->Button, press->Keys);
+    press->Result.What = "press " + press->Result.What;
+    return press->Result;
+}
+
+Outcome RandomPlay::PressPanel() {
+    const QPoint point(Draw(0, form_.Panel1->width() - 1), Draw(0, form_.Panel1->height() - 1));
+    const TShape* token = form_.Panel1->TokenAt(point);
+    int row = -1;
+    for (int r = 0; r < NbrRows && token; ++r) {
+        for (const auto& entry : State().Rows[r].Tokens) {
+            row = entry.get() == token ? r : row;
+        }
+    }
+    const ButtonChoice& button = Pick(Buttons);
+    const KeysChoice& keys = Pick(KeyChoices);
+    ClickOn(form_.Panel1, point, button.Button, keys.Keys);
+    return {Say("press ", button.Name, keys.Name, " on the panel at ", point.x(), ",", point.y(),
+                token ? Say(", row ", row + 1) : ", no token"),
+            token ? Effect::TogglesToken : Effect::Nothing, token, row};
+}
+
+// Two clicks in quick succession at one spot; the window system reports the second press as a
+// double-click.
+Outcome RandomPlay::DoubleClickToken() {
+    std::optional<Press> press = PickPress();
+    if (!press) {
+        return PressPanel();
+    }
+    QTest::mouseDClick(form_.windowHandle(), press->Button, press->Keys,
+                       form_.Panel1->mapTo(&form_, press->Point));
+    press->Result.What = "double-click " + press->Result.What;
+    press->Result.Kind = Effect::KeepsToken;
+    return press->Result;
+}
+
+Outcome RandomPlay::Take() {
+    ClickOn(form_.TakeBtn);
+    return {"Take", Effect::Takes};
+}
+
+Outcome RandomPlay::RestoreGame() {
+    ClickOn(form_.RestoreBtn);
+    return {"Restore game", Effect::StartsGame};
+}
+
+Outcome RandomPlay::ChoosePlayers() {
+    return ChooseItem(form_.PlayerGrp, "Players");
+}
+
+Outcome RandomPlay::ChoosePlayType() {
+    return ChooseItem(form_.TypeRGrp, "Play type");
+}
+
+Outcome RandomPlay::ChooseItem(TRadioGroup* group, const char* name) {
+    const int was = group->ItemIndex();
+    const int item = Draw(0, group->ItemCount() - 1);
+    ClickOn(group->findChildren<QRadioButton*>().at(item));
+    Outcome outcome{Say(name, " item ", item), item == was ? Effect::Nothing : Effect::StartsGame};
+    if (group->ItemIndex() != item) {
+        outcome.Problem = Say("the click on ", name, " item ", item, " left item ",
+                              group->ItemIndex(), " selected");
+    }
+    return outcome;
+}
+
+Outcome RandomPlay::NewGame() {
+    struct Write {
+        int Row;
+        std::string Text;
+    };
+    std::vector<Write> writes;
+    for (int n = Draw(0, 5); n > 0; --n) {
+        writes.push_back({Draw(0, NbrRows - 1), RandomCountText()});
+    }
+    const int randomBoard = Draw(0, 3);  // 0 before the writes, 1 after them, else not at all
+    const CloseChoice& close = Pick(Closings);
+    bool acted = false;
+    WhenDialogOpen(
+        [&] {
+            acted = true;
+            if (randomBoard == 0) {
+                ClickOn(setup_.RandomBoardBtn);
+            }
+            for (const Write& write : writes) {
+                setup_.Boardgrid->SetCells(1, write.Row + 1, write.Text);
+            }
+            if (randomBoard == 1) {
+                ClickOn(setup_.RandomBoardBtn);
+            }
+            switch (close.Close) {
+                case DialogClose::Ok:
+                    ClickOn(setup_.OKBtn);
+                    break;
+                case DialogClose::CloseBox:
+                    setup_.close();
+                    break;
+                case DialogClose::Escape:
+                    QTest::keyClick(&setup_, Qt::Key_Escape);
+                    break;
+            }
+        },
+        100);
+    ClickOn(form_.NewGameBtn);
+
+    std::string what = "New Game";
+    for (const Write& write : writes) {
+        what += Say(", row ", write.Row + 1, " \"",
+                    write.Text.size() > 40 ? write.Text.substr(0, 20) + "..." : write.Text, "\"");
+    }
+    what += Say(randomBoard == 0   ? ", Random Board first"
+                : randomBoard == 1 ? ", Random Board last"
+                                   : "",
+                ", ", close.Name);
+    Outcome outcome{what, close.Close == DialogClose::Ok ? Effect::StartsGame : Effect::Nothing};
+
+    if (!acted || setup_.isVisible()) {
+        outcome.Problem = acted ? "the New Game dialog stayed open" : "no New Game dialog opened";
+        return outcome;
+    }
+    std::map<int, std::string> written;
+    for (const Write& write : writes) {
+        written[write.Row] = write.Text;
+    }
+    for (int row = 0; row < NbrRows; ++row) {
+        const std::string text = setup_.CountText(row);
+        const bool drawn =
+            (text.size() == 1 && std::isdigit(static_cast<unsigned char>(text[0]))) || text == "10";
+        const bool kept = randomBoard == 1 ? drawn : !written.contains(row) || written[row] == text;
+        if (!kept) {
+            outcome.Problem = Say("row ", row + 1, "'s count cell holds \"", text.substr(0, 40),
+                                  "\" after the dialog");
+        }
+    }
+    return outcome;
+}
+
+Outcome RandomPlay::Resize() {
+    const QSize minimum = form_.minimumSize();
+    const bool small = Draw(0, 4) == 0;
+    const QSize size = small ? QSize(Draw(1, minimum.width()), Draw(1, minimum.height()))
+                             : QSize(Draw(300, 1100), Draw(200, 800));
+    const QSize panelWas = form_.Panel1->size();
+    form_.resize(size);
+    QCoreApplication::processEvents();
+    Outcome outcome{Say("resize to ", size.width(), "x", size.height()),
+                    form_.Panel1->size() == panelWas ? Effect::Nothing : Effect::StartsGame};
+    if (form_.width() < minimum.width() || form_.height() < minimum.height()) {
+        outcome.Problem =
+            Say("the window shrank to ", form_.width(), "x", form_.height(), ", below its minimum");
+    }
+    return outcome;
+}
+
+Outcome RandomPlay::Wait() {
+    const int milliseconds = Draw(0, 2);
+    QTest::qWait(milliseconds);
+    return {Say("wait ", milliseconds, " ms")};
+}
+
+Outcome RandomPlay::WaitForComputer() {
+    Outcome outcome{"wait for the computer"};
+    const QDeadlineTimer deadline(ComputerMoveLimit);
+    while (form_.Game().ComputerMoving() && !deadline.hasExpired()) {
+        QTest::qWait(1);
+    }
+    if (form_.Game().ComputerMoving()) {
+        outcome.Problem = "the computer's move did not end";
+    }
+    return outcome;
+}
+
+std::string RandomPlay::Violation() const {
+    if (!outcome_.Problem.empty()) {
+        return outcome_.Problem;
+    }
+    if (State().Rows.size() != NbrRows) {
+        return Say("the board has ", State().Rows.size(), " rows");
+    }
+    std::vector<LoggedMove> moves;
+    const std::function<std::string()> checks[] = {
+        [&] { return LogViolation(Log(), moves); }, [&] { return BoardViolation(); },
+        [&] { return SelectionViolation(moves); },  [&] { return CountViolation(moves); },
+        [&] { return ResultViolation(moves); },     [&] { return EventViolation(moves); },
+    };
+    for (const auto& check : checks) {
+        if (std::string problem = check(); !problem.empty()) {
+            return problem;
+        }
+    }
+    return {};
+}
+
+// Every token a distinct object in one row, the rows laid out top to bottom and each left to
+// right, every token a circle of the board's cell, pressable at its centre.
+std::string RandomPlay::BoardViolation() const {
+    std::unordered_set<const TShape*> seen;
+    int rowTop = -1;
+    for (int row = 0; row < NbrRows; ++row) {
+        const TTokenList& tokens = State().Rows[row].Tokens;
+        if (tokens.size() > static_cast<std::size_t>(MaxCount)) {
+            return Say("row ", row + 1, " holds ", tokens.size(), " tokens");
+        }
+        if (!tokens.empty()) {
+            if (tokens.front()->Top <= rowTop) {
+                return Say("row ", row + 1, " is not below the row above");
+            }
+            rowTop = tokens.front()->Top;
+        }
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            const TShape* token = tokens[i].get();
+            const std::string where = Say("row ", row + 1, " token ", i + 1);
+            if (token == nullptr || !seen.insert(token).second) {
+                return where + " is missing or also stands elsewhere";
+            }
+            if (i > 0 && (token->Left <= tokens[i - 1]->Left || token->Top != rowTop)) {
+                return Say(where, " at ", token->Left, ",", token->Top, " is out of line");
+            }
+            if (token->Brush.Color != clBlue && token->Brush.Color != clSilver) {
+                return Say(where, " has colour ", token->Brush.Color);
+            }
+            if (!token->OnMouseDown) {
+                return where + " has no press handler";
+            }
+            if (token->Width != token->Height || token->Width != State().TokenSize - 4) {
+                return Say(where, " is ", token->Width, "x", token->Height, " on a cell of ",
+                           State().TokenSize);
+            }
+            const QPoint centre(token->Left + token->Width / 2, token->Top + token->Height / 2);
+            if (!form_.Panel1->rect().contains(centre)) {
+                return Say(where, "'s centre ", centre.x(), ",", centre.y(), " is off the panel");
+            }
+            if (token->Width > 0 && form_.Panel1->TokenAt(centre) != token) {
+                return where + " is not the token at its centre";
+            }
+        }
+    }
+    return {};
+}
+
+// Outside a computer move only row SelRow holds selected tokens. During one, the only silver
+// token is the one the computer is about to take: the rightmost of the row its logged move names
+// (a human's Take removed every selected token before the computer's move began).
+std::string RandomPlay::SelectionViolation(const std::vector<LoggedMove>& moves) const {
+    const bool computer = form_.Game().ComputerMoving();
+    if (State().SelRow < 0 || State().SelRow >= NbrRows) {
+        return Say("SelRow is ", State().SelRow);
+    }
+    if (computer && (moves.empty() || moves.back().Mover != "Computer")) {
+        return "the computer moves but the log's last line is not its move";
+    }
+    int silver = 0;
+    for (int row = 0; row < NbrRows; ++row) {
+        const TTokenList& tokens = State().Rows[row].Tokens;
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            if (!IsSelected(*tokens[i])) {
+                continue;
+            }
+            ++silver;
+            if (!computer && row != State().SelRow) {
+                return Say("row ", row + 1, " holds a selected token but SelRow is ",
+                           State().SelRow + 1);
+            }
+            if (computer && (row != moves.back().Row || i + 1 != tokens.size())) {
+                return Say("row ", row + 1, " token ", i + 1,
+                           " is silver while the computer takes from row ", moves.back().Row + 1);
+            }
+        }
+    }
+    if (computer && silver != 1) {
+        return Say(silver, " tokens are silver during the computer's move");
+    }
+    return {};
+}
+
+// The board is the board built less the moves logged, one computer move perhaps still under way.
+std::string RandomPlay::CountViolation(const std::vector<LoggedMove>& moves) const {
+    std::array<int, NbrRows> expected{};
+    for (int row = 0; row < NbrRows; ++row) {
+        expected[row] = std::clamp(State().Rows[row].Count, 0, MaxCount);
+    }
+    for (const LoggedMove& move : moves) {
+        expected[move.Row] -= move.Count;
+        if (expected[move.Row] < 0) {
+            return Say("the log takes more tokens from row ", move.Row + 1,
+                       " than it was built with");
+        }
+    }
+    const bool computer = form_.Game().ComputerMoving();
+    for (int row = 0; row < NbrRows; ++row) {
+        const int size = static_cast<int>(State().Rows[row].Tokens.size());
+        const int pending = size - expected[row];
+        const bool underWay = computer && row == moves.back().Row;
+        if (underWay ? (pending < 1 || pending > moves.back().Count) : pending != 0) {
+            return Say("row ", row + 1, " holds ", size, " tokens; built with ",
+                       State().Rows[row].Count, ", less the log's moves ", expected[row]);
+        }
+    }
+    return {};
+}
+
+// GameOver exactly when the board is empty, with the result on the panel; the turn caption names
+// the player to move; the pacing timer runs exactly while the computer moves.
+std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) const {
+    const TGameState& state = State();
+    const Pairing& pairing = Pairings[form_.PlayerGrp->ItemIndex()];
+    const QString first = QString::fromUtf8(pairing.First);
+    const QString second = QString::fromUtf8(pairing.Second);
+    const QString caption = form_.Panel1->Caption();
+    const QString turn = form_.HumanRGrp->title();
+    const bool computer = form_.Game().ComputerMoving();
+    const int total = TotalTokens(state.Rows);
+
+    if (QString::fromStdString(state.Player1Name) != first ||
+        QString::fromStdString(state.Player2Name) != second) {
+        return Say("the players are ", state.Player1Name, " and ", state.Player2Name,
+                   " with Players item ", form_.PlayerGrp->ItemIndex());
+    }
+    if (state.LastTakerLoses != (form_.TypeRGrp->ItemIndex() == 1)) {
+        return "LastTakerLoses disagrees with the Play type";
+    }
+    if (turn != "Your turn " + (state.FirstToMove ? first : second)) {
+        return Say("the turn caption is \"", turn, "\" with FirstToMove ", state.FirstToMove);
+    }
+    const QTimer* timer = form_.findChild<QTimer*>(QStringLiteral("PacingTimer"));
+    if (timer == nullptr || timer->isActive() != computer) {
+        return Say("the pacing timer is ", timer && timer->isActive() ? "" : "not ",
+                   "running while the computer is ", computer ? "" : "not ", "moving");
+    }
+    if (computer) {
+        if (state.GameOver || total == 0 || !caption.isEmpty() || turn != "Your turn Computer") {
+            return Say("during the computer's move: GameOver ", state.GameOver, ", ", total,
+                       " tokens, caption \"", caption, "\", turn \"", turn, "\"");
+        }
+        return {};
+    }
+    if (state.GameOver != (total == 0)) {
+        return Say("GameOver is ", state.GameOver, " with ", total, " tokens on the board");
+    }
+    if (!state.GameOver) {
+        const QString toMove = moves.size() % 2 == 0 ? first : second;
+        if (!caption.isEmpty() || turn != "Your turn " + toMove) {
+            return Say("a game in progress shows caption \"", caption, "\" and turn \"", turn,
+                       "\" after ", moves.size(), " moves");
+        }
+        return {};
+    }
+    QString result = QString::fromUtf8("No tokens: use New Game to set the counts");
+    if (!moves.empty()) {
+        const QString mover = moves.back().Mover;
+        const QString other = mover == first ? second : first;
+        if (mover == "Computer") {
+            result = state.LastTakerLoses ? "Human wins!" : "Computer wins again!";
+        } else {
+            result = (state.LastTakerLoses ? other : mover) + " wins!";
+        }
+    }
+    if (caption != result) {
+        return Say("the game is over with the caption \"", caption, "\" where \"", result,
+                   "\" belongs");
+    }
+    return {};
+}
+
+// Each line a well-formed move by the player whose turn it was, the last one selected.
+std::string RandomPlay::LogViolation(const QStringList& log, std::vector<LoggedMove>& moves) const {
+    const int players = form_.PlayerGrp->ItemIndex();
+    if (players < 0 || players >= static_cast<int>(std::size(Pairings))) {
+        return Say("Players item ", players, " is selected");
+    }
+    const Pairing& pairing = Pairings[players];
+    for (int i = 0; i < log.size(); ++i) {
+        const std::optional<LoggedMove> move = ReadMoveLine(log[i]);
+        if (!move) {
+            return Say("the log's line ", i + 1, " reads \"", log[i], "\"");
+        }
+        if (move->Mover != (i % 2 == 0 ? pairing.First : pairing.Second)) {
+            return Say("the log's line ", i + 1, " \"", log[i], "\" is out of turn");
+        }
+        moves.push_back(*move);
+    }
+    const int current = form_.PlayList->currentRow();
+    const QList<QListWidgetItem*> selected = form_.PlayList->selectedItems();
+    if (!log.isEmpty() && (current != log.size() - 1 || selected.size() != 1 ||
+                           selected.front() != form_.PlayList->item(log.size() - 1))) {
+        return Say("the log's current line is ", current + 1, " of ", log.size(), " with ",
+                   selected.size(), " selected");
+    }
+    return {};
+}
+
+// What the event may have changed. Without a new game: the log only gains the lines of a Take,
+// no token moves or comes back, a row loses tokens only to a move (from its right end), and a
+// token changes colour only by a press or as the computer's mark.
+std::string RandomPlay::EventViolation(const std::vector<LoggedMove>& moves) const {
+    if (outcome_.Kind == Effect::StartsGame) {
+        return StartViolation();
+    }
+    const Snapshot& before = before_;
+    for (int row = 0; row < NbrRows; ++row) {
+        if (State().Rows[row].Count != before.Counts[row]) {
+            return Say("row ", row + 1, " was rebuilt though no game started");
+        }
+    }
+
+    std::optional<LoggedMove> take;
+    if (outcome_.Kind == Effect::Takes && !before.ComputerMoving && !before.GameOver) {
+        for (int row = 0; row < NbrRows && !take; ++row) {
+            const auto& tokens = before.Rows[row];
+            const int count = static_cast<int>(
+                std::count_if(tokens.begin(), tokens.end(), [](auto& t) { return t.Selected; }));
+            if (count > 0) {
+                take = LoggedMove{before.Turn.mid(QStringLiteral("Your turn ").size()), count, row};
+            }
+        }
+    }
+    const QStringList log = Log();
+    const qsizetype added = log.size() - before.Log.size();
+    if (added < 0 || log.mid(0, before.Log.size()) != before.Log) {
+        return "the log lost or changed lines without a new game";
+    }
+    if (take) {
+        const QString line = QString::fromStdString(Say(take->Mover, " takes ", take->Count,
+                                                        take->Count == 1 ? " token" : " tokens",
+                                                        " from row ", take->Row + 1));
+        if (added < 1 || added > 2 || log[before.Log.size()] != line) {
+            return Say("Take added ", added, " lines where \"", line, "\" belongs");
+        }
+    } else if (added != 0) {
+        return Say("the log gained ", added, " lines");
+    }
+
+    const int computerRow =
+        !moves.empty() && moves.back().Mover == "Computer" ? moves.back().Row : -1;
+    const bool pressed =
+        (outcome_.Kind == Effect::TogglesToken || outcome_.Kind == Effect::KeepsToken) &&
+        !before.ComputerMoving;
+    for (int row = 0; row < NbrRows; ++row) {
+        std::vector<TokenPlace> was = before.Rows[row];
+        if (take && take->Row == row) {
+            std::erase_if(was, [](const TokenPlace& place) { return place.Selected; });
+        }
+        const TTokenList& now = State().Rows[row].Tokens;
+        if (now.size() > was.size() || (now.size() < was.size() && row != computerRow)) {
+            return Say("row ", row + 1, " went from ", was.size(), " to ", now.size(), " tokens");
+        }
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const TShape& token = *now[i];
+            if (&token != was[i].Token || token.Left != was[i].Left || token.Top != was[i].Top) {
+                return Say("row ", row + 1, " token ", i + 1, " moved or was replaced");
+            }
+            const bool changed = IsSelected(token) != was[i].Selected;
+            const bool mark = row == computerRow && i + 1 == now.size();
+            const bool byPress = pressed && (row == outcome_.TokenRow || row == before.SelRow);
+            if (changed && !mark && !byPress) {
+                return Say("row ", row + 1, " token ", i + 1, " changed colour");
+            }
+            if (pressed && &token == outcome_.Token &&
+                changed != (outcome_.Kind == Effect::TogglesToken)) {
+                return Say("the pressed token ", changed ? "changed" : "kept", " its colour");
+            }
+        }
+    }
+    return {};
+}
+
+// A new game is built from the grid's counts, and only the computer can have moved in it yet.
+std::string RandomPlay::StartViolation() const {
+    for (int row = 0; row < NbrRows; ++row) {
+        const std::string text = setup_.CountText(row);
+        if (State().Rows[row].Count != ReadCount(text)) {
+            return Say("row ", row + 1, " was built with count ", State().Rows[row].Count,
+                       " from the text \"", text.substr(0, 40), "\"");
+        }
+    }
+    const int lines = form_.PlayList->count();
+    if (lines > 1 || (lines == 1 && form_.PlayerGrp->ItemIndex() != 1)) {
+        return Say("a new game begins with ", lines, " lines in the log");
+    }
+    return {};
+}
+
+// Shows the window and waits for its first game.
+void Show(TForm1& form) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Game().BoardExists(); }));
+}
+
+TEST(RandomPlayTest, EveryEventKeepsTheGameConsistent) {
+    const std::optional<std::uint32_t> seed =
+        EnvironmentNumber<std::uint32_t>("NIM_RANDOM_PLAY_SEED", DefaultSeed);
+    const std::optional<long> events =
+        EnvironmentNumber<long>("NIM_RANDOM_PLAY_EVENTS", DefaultEvents);
+    ASSERT_TRUE(seed) << "NIM_RANDOM_PLAY_SEED is not a 32-bit unsigned number";
+    ASSERT_TRUE(events) << "NIM_RANDOM_PLAY_EVENTS is not a number";
+    std::cout << "random play seed " << *seed << std::endl;
+
+    TSetupDlg setup(nullptr, *seed);
+    TForm1 form(setup, ComputerPause);
+    ASSERT_NO_FATAL_FAILURE(Show(form));
+
+    RandomPlay play(form, setup, *seed);
+    for (long event = 0; event < *events; ++event) {
+        const std::string what = play.Step();
+        if (const std::string problem = play.Violation(); !problem.empty()) {
+            FAIL() << "random play seed " << *seed << ", event " << event << " (" << what
+                   << "): " << problem << "\n"
+                   << play.Trace();
+        }
+    }
+    std::cout << "random play: " << play.Tally() << std::endl;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Game().ComputerMoving(); }));
+}
+
+// Found by the random run: the window system hands a widget the second press of a double-click
+// as a double-click event only, and that press must still reach the token.
+TEST(RandomPlayTest, ADoubleClickOnATokenIsTwoPresses) {
+    TSetupDlg setup(nullptr, DefaultSeed);
+    TForm1 form(setup, ComputerPause);
+    ASSERT_NO_FATAL_FAILURE(Show(form));
+    for (int row = 0; row < NbrRows; ++row) {
+        setup.Boardgrid->SetCells(1, row + 1, row == 0 ? "3" : "0");
+    }
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                      form.RestoreBtn->mapTo(&form, form.RestoreBtn->rect().center()));
+    ASSERT_EQ(RowSizes(form.Game().State().Rows), (std::array<int, NbrRows>{3, 0, 0, 0, 0}));
+
+    const TShape& token = *form.Game().State().Rows[0].Tokens[1];
+    const QPoint centre(token.Left + token.Width / 2, token.Top + token.Height / 2);
+    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, form.Panel1->mapTo(&form, centre));
+    EXPECT_FALSE(IsSelected(token)) << "selected by the first press, unselected by the second";
+}
+
+}  // namespace
