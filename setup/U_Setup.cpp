@@ -2,10 +2,12 @@
 // board.
 #include "setup/U_Setup.h"
 
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextDocument>
 
 #include "platform/colors.h"
 #include "platform/modal_result.h"
@@ -25,6 +27,25 @@ const char* const MemoText =
     "\n"
     "Or click \"Random Board\" \n"
     "button below.";
+
+// The memo's lines were set for a narrow design font, and the memo has no scroll bars: under a
+// wider system font its text is drawn a little smaller rather than cut off.
+void ShrinkFontToFit(QPlainTextEdit& memo, int smallestPixelSize) {
+    const QRect area = memo.contentsRect();
+    QFont font = memo.font();
+    const auto fits = [&] {
+        QTextDocument probe;
+        probe.setDocumentMargin(memo.document()->documentMargin());
+        probe.setDefaultFont(font);
+        probe.setPlainText(memo.toPlainText());
+        probe.setTextWidth(area.width());
+        return probe.size().height() <= area.height();
+    };
+    while (font.pixelSize() > smallestPixelSize && !fits()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    memo.setFont(font);
+}
 
 }  // namespace
 
@@ -50,6 +71,7 @@ TSetupDlg::TSetupDlg(QWidget* parent, std::optional<std::uint32_t> randomSeed)
     Boardgrid = new TStringGrid(2, BoardLines, this);
     Boardgrid->setObjectName("Boardgrid");
     Boardgrid->setGeometry(216, 32, 137, 153);
+    Boardgrid->horizontalHeader()->setStretchLastSection(true);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
@@ -64,6 +86,7 @@ TSetupDlg::TSetupDlg(QWidget* parent, std::optional<std::uint32_t> randomSeed)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
     Memo1->setPlainText(MemoText);
+    ShrinkFontToFit(*Memo1, 11);
 
     RandomBoardBtn = new QPushButton("Random Board", this);
     RandomBoardBtn->setObjectName("RandomBoardBtn");

@@ -128,7 +128,10 @@ void TBoardPanel::paintEvent(QPaintEvent*) {
 
     if (!caption_.isEmpty()) {
         painter.setPen(ToQColor(clRed));
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+        // One line; a message wider than the panel wraps rather than losing both its ends.
+        const bool fits = fontMetrics().horizontalAdvance(caption_) <= width();
+        painter.drawText(rect(), Qt::AlignCenter | (fits ? Qt::TextSingleLine : Qt::TextWordWrap),
+                         caption_);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextDocument>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -238,7 +240,14 @@ TEST(SetupDialogLayout, TitleSizeAndNote) {
     EXPECT_EQ(dialog.Memo1->toPlainText().split('\n'), note);
     EXPECT_FALSE(dialog.Memo1->isReadOnly());
     EXPECT_EQ(dialog.Memo1->palette().color(QPalette::Base), QColor(255, 255, 0));
-    EXPECT_EQ(dialog.Memo1->font().pixelSize(), 16);
+    EXPECT_LE(dialog.Memo1->font().pixelSize(), 16);
+    EXPECT_GE(dialog.Memo1->font().pixelSize(), 11);
+    QTextDocument shown;
+    shown.setDefaultFont(dialog.Memo1->font());
+    shown.setPlainText(dialog.Memo1->toPlainText());
+    shown.setTextWidth(dialog.Memo1->contentsRect().width());
+    EXPECT_LE(shown.size().height(), dialog.Memo1->contentsRect().height())
+        << "the note is cut off";
     EXPECT_EQ(dialog.font().pixelSize(), 11);
     EXPECT_EQ(dialog.OKBtn->text(), "OK");
     EXPECT_EQ(dialog.RandomBoardBtn->text(), "Random Board");
