@@ -51,6 +51,11 @@ TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause)
     }
 }
 
+// The board panel shows the engine's rows: it goes first, before the engine and its tokens.
+TForm1::~TForm1() {
+    delete Panel1;
+}
+
 void TForm1::CreateControls() {
     auto* layout = new TAnchorLayout(this, DesignClientSize);
 

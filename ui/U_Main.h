@@ -28,6 +28,7 @@ class TForm1 : public QWidget, private TGameView {
 
     explicit TForm1(TSetupDlg& setupDlg,
                     std::chrono::milliseconds computerPause = TNimGame::DefaultComputerPause);
+    ~TForm1() override;
 
     QGroupBox* HumanRGrp = nullptr;
     QPushButton* TakeBtn = nullptr;

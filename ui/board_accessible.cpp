@@ -156,7 +156,8 @@ class TTokenAccessible : public QAccessibleInterface, public QAccessibleActionIn
 
 class TBoardAccessible : public QAccessibleWidget {
   public:
-    explicit TBoardAccessible(TBoardPanel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+    explicit TBoardAccessible(TBoardPanel* panel)
+        : QAccessibleWidget(panel, QAccessible::Pane), seen_(Look(panel->Rows())) {}
     TBoardAccessible(const TBoardAccessible&) = delete;
     TBoardAccessible& operator=(const TBoardAccessible&) = delete;
     ~TBoardAccessible() override { ForgetTokens(); }
@@ -207,9 +208,10 @@ class TBoardAccessible : public QAccessibleWidget {
             }
         }
         seen_ = std::move(now);
-
+        if (!panel.AnnouncementsWanted()) {
+            return;
+        }
         if (laidOutAnew) {
-            ForgetTokens();
             QAccessibleEvent event(&panel, QAccessible::ObjectReorder);
             panel.Announce(event);
             return;
@@ -259,7 +261,10 @@ class TBoardAccessible : public QAccessibleWidget {
 
     TBoardPanel* Panel() const { return static_cast<TBoardPanel*>(widget()); }
 
-    // The interface of the token at place, made and registered with Qt's cache on first demand.
+    // The interface of the token at place, made and registered with Qt's cache on first demand and
+    // kept while the panel lives: there are at most as many as places on a board, and each looks
+    // its token up afresh, so none is ever deleted while a caller (such as its own press) still
+    // runs.
     QAccessibleInterface* Token(TPlace place) const {
         if (const auto found = tokens_.find(place); found != tokens_.end()) {
             if (QAccessibleInterface* token = QAccessible::accessibleInterface(found->second)) {

@@ -5,7 +5,7 @@
 // its place, the row and the position in that row's list, and looks its token up at every call:
 // it never outlives the board it was made for, and a place no longer on the board reports itself
 // invalid. The board's interface keeps the token interfaces it handed out registered with Qt's
-// accessibility cache, and deletes them when the tokens are laid out anew and when the panel goes.
+// accessibility cache, one per place, and deletes them when the panel goes.
 #pragma once
 
 class QAccessibleInterface;
@@ -17,6 +17,7 @@ class TBoardPanel;
 QAccessibleInterface* BoardAccessibleFactory(const QString& key, QObject* object);
 
 // Announces through the panel what changed on its board since the last call: an ObjectReorder of
-// the panel when tokens came, went or moved (its token interfaces are then made anew), otherwise a
-// StateChanged (checked) for each token whose selection changed.
+// the panel when tokens came, went or moved, otherwise a StateChanged (checked) for each token
+// whose selection changed. It keeps track of the board even while nobody listens, so that a
+// listener that attaches mid-game hears only what changes from then on.
 void AnnounceBoardChanges(TBoardPanel& panel);

@@ -83,9 +83,7 @@ TShape* TBoardPanel::TokenAt(QPoint point) const {
 }
 
 void TBoardPanel::AnnounceBoardChange() {
-    if (AnnouncementsWanted()) {
-        AnnounceBoardChanges(*this);
-    }
+    AnnounceBoardChanges(*this);
 }
 
 bool TBoardPanel::AnnouncementsWanted() const {

@@ -228,10 +228,27 @@ TEST_F(AccessibilityTest, ChildrenAreThoseOfTheBoardOnShow) {
     EXPECT_EQ(Board()->childCount(), 2);
 }
 
+// A screen reader may attach in the middle of a game: its first press is a selection like any
+// other, and the interface that carried it out stays alive.
+TEST_F(AccessibilityTest, APressAfterAListenerAttachesIsAStateChange) {
+    Restore({"3", "0", "0", "0", "0"});
+    QAccessibleInterface* token = Board()->child(2);
+    const QAccessible::Id tokenId = QAccessible::uniqueId(token);
+    Press(0, 0);
+    Press(0, 0);
+    Listen();
+    token->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Type, QAccessible::StateChanged);
+    EXPECT_EQ(reports[0].Name, "Row 1, token 3, selected");
+    EXPECT_EQ(QAccessible::accessibleInterface(tokenId), token);
+}
+
 TEST_F(AccessibilityTest, TheBoardTheResultAndTheTurnAreAnnounced) {
     Listen();
     Restore({"2", "1", "0", "0", "0"});
-    const QAccessible::Id oldToken = QAccessible::uniqueId(Board()->child(0));
+    QAccessibleInterface* secondToken = Board()->child(1);
+    const QAccessible::Id secondTokenId = QAccessible::uniqueId(secondToken);
     reports.clear();
 
     Press(0, 1);
@@ -252,7 +269,9 @@ TEST_F(AccessibilityTest, TheBoardTheResultAndTheTurnAreAnnounced) {
     ClickTake();
     ASSERT_EQ(ReportsOf(QAccessible::ObjectReorder).size(), 1u);
     EXPECT_EQ(ReportsOf(QAccessible::ObjectReorder)[0].Object, form.Panel1);
-    EXPECT_EQ(QAccessible::accessibleInterface(oldToken), nullptr) << "made anew for the new board";
+    ASSERT_EQ(QAccessible::accessibleInterface(secondTokenId), secondToken);
+    EXPECT_EQ(secondToken->text(QAccessible::Name), "Row 1, token 2")
+        << "its place, on the new board";
     EXPECT_EQ(TokenNames(), QStringList({"Row 1, token 1", "Row 1, token 2"}));
     EXPECT_EQ(NameOf(form.HumanRGrp), "Your turn Human #2");
     EXPECT_TRUE(ReportsOf(QAccessible::Alert).empty());
