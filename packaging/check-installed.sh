@@ -21,18 +21,8 @@ fail() {
 [[ $(id -u) -eq 0 ]] || fail "must run as root (it installs a package with apt-get)"
 export DEBIAN_FRONTEND=noninteractive
 
-# Tools this check needs, as command:package.
-missing=()
-for pair in cmake:cmake ninja:ninja-build cpack:cmake dpkg-shlibdeps:dpkg-dev \
-            desktop-file-validate:desktop-file-utils appstreamcli:appstream \
-            Xvfb:xvfb xdotool:xdotool; do
-    command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair##*:}")
-done
-if ((${#missing[@]})); then
-    say "installing missing tools: ${missing[*]}"
-    apt-get update -q || fail "apt-get update failed"
-    apt-get install -y -q "${missing[@]}" || fail "could not install ${missing[*]}"
-fi
+say "installing what is missing to build, check and start the package"
+scripts/install-deps.sh package || fail "could not install the tools it needs"
 
 # --- Build the package ---------------------------------------------------------------------------
 say "configuring and building a Release tree in $BUILD_DIR"
@@ -48,6 +38,8 @@ shopt -u nullglob
 ((${#debs[@]} == 1)) || fail "expected one nim_*.deb in $BUILD_DIR, found ${#debs[@]}"
 deb=${debs[0]}
 say "made $deb"
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends == *libqt6widgets6* ]] || fail "the package does not depend on Qt's libraries: '$depends'"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
     fail "$deb does not depend on libqt6widgets6 (dpkg-shlibdeps did not run?)"
 

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages NIM needs, and only those still missing, so that a second run is
 # quick. "play" brings what building and running the game takes; "test" adds what the tests take;
-# "fuzz" brings clang and its libFuzzer runtime.
+# "fuzz" adds clang and its libFuzzer runtime; "package" adds what making, checking and trying the
+# Debian package takes.
 set -euo pipefail
 
 play_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb libx11-dev desktop-file-utils
                appstream)
 fuzz_packages=(clang libclang-rt-14-dev)
+package_packages=(dpkg-dev desktop-file-utils appstream xvfb xdotool)
 
 case "${1:-play}" in
     play) wanted=("${play_packages[@]}") ;;
     test) wanted=("${play_packages[@]}" "${test_packages[@]}") ;;
-    fuzz) wanted=("${fuzz_packages[@]}") ;;
-    *) echo "usage: $0 [play|test|fuzz]" >&2; exit 2 ;;
+    fuzz) wanted=("${play_packages[@]}" "${fuzz_packages[@]}") ;;
+    package) wanted=("${play_packages[@]}" "${package_packages[@]}") ;;
+    *) echo "usage: $0 [play|test|fuzz|package]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -24,9 +27,8 @@ for package in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+[ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
