@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "expected_result.h"
 #include "game/texts.h"
 #include "game_fixture.h"
 #include "random_run.h"
@@ -136,13 +137,8 @@ TEST_F(GameTest, WholeGamesAgainstTheComputerEndWithTheRightResult) {
                     ASSERT_GT(view.Log.size(), humanLine);
                     EXPECT_EQ(view.Log[humanLine].rfind("Human takes ", 0), 0u);
                 }
-                const bool lastMoverWins = playType == 0;
-                const std::string winner =
-                    lastMoverWins ? lastMover : (lastMover == "Human" ? "Computer" : "Human");
-                const std::string expected =
-                    winner == "Human"
-                        ? "Human wins!"
-                        : (lastMover == "Computer" ? "Computer wins again!" : "Computer wins!");
+                const std::string expected = ExpectedResult(
+                    lastMover, lastMover == "Human" ? "Computer" : "Human", playType == 1);
                 EXPECT_EQ(view.PanelCaption, expected);
             }
         }

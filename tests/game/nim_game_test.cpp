@@ -7,11 +7,10 @@
 namespace {
 
 TEST_F(GameTest, StartGivesTheTurnToTheFirstPlayerOfEachPairing) {
-    const std::array<const char*, 3> captions = {"Your turn Human #1", "Your turn Human",
-                                                 "Your turn Human"};
-    for (int players : {0, 2}) {
+    const std::pair<int, const char*> cases[] = {{0, "Your turn Human #1"}, {2, "Your turn Human"}};
+    for (const auto& [players, caption] : cases) {
         Start({"1", "2", "3", "", "0"}, players);
-        EXPECT_EQ(view.TurnCaption, captions[players]);
+        EXPECT_EQ(view.TurnCaption, caption);
         EXPECT_TRUE(game.State().FirstToMove);
         EXPECT_FALSE(game.State().GameOver);
         EXPECT_TRUE(view.Log.empty());

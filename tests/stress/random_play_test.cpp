@@ -37,6 +37,7 @@
 #include <utility>
 #include <vector>
 
+#include "expected_result.h"
 #include "game/board.h"
 #include "game/nim_game.h"
 #include "platform/radio_group.h"
@@ -786,11 +787,8 @@ std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) co
     if (!moves.empty()) {
         const QString mover = moves.back().Mover;
         const QString other = mover == first ? second : first;
-        if (mover == "Computer") {
-            result = state.LastTakerLoses ? "Human wins!" : "Computer wins again!";
-        } else {
-            result = (state.LastTakerLoses ? other : mover) + " wins!";
-        }
+        result = QString::fromStdString(
+            ExpectedResult(mover.toStdString(), other.toStdString(), state.LastTakerLoses));
     }
     if (caption != result) {
         return Say("the game is over with the caption \"", caption, "\" where \"", result,

@@ -1,7 +1,9 @@
 // Playing by mouse alone: selecting tokens on the board panel, Take, and whole games in every
 // pairing and play type.
+#include <QTimer>
 #include <random>
 
+#include "expected_result.h"
 #include "random_run.h"
 #include "window_fixture.h"
 
@@ -103,11 +105,8 @@ TEST_P(WholeGameTest, EndsWithTheRightResult) {
     const QString lastMover = movers.back();
     const QString other = players == 0 ? (lastMover == "Human #1" ? "Human #2" : "Human #1")
                                        : (lastMover == "Human" ? "Computer" : "Human");
-    QString winner = playType == 0 ? lastMover : other;
-    QString expected = winner + " wins!";
-    if (players > 0 && lastMover == "Computer") {
-        expected = playType == 0 ? "Computer wins again!" : "Human wins!";
-    }
+    const QString expected = QString::fromStdString(
+        ExpectedResult(lastMover.toStdString(), other.toStdString(), playType == 1));
     EXPECT_EQ(Result(), expected);
     for (int i = 1; i < movers.size(); ++i) {
         EXPECT_NE(movers[i], movers[i - 1]) << "players alternate";
@@ -119,5 +118,30 @@ TEST_P(WholeGameTest, EndsWithTheRightResult) {
 INSTANTIATE_TEST_SUITE_P(EveryPairingAndPlayType, WholeGameTest,
                          testing::Values(WholeGame{0, 0}, WholeGame{0, 1}, WholeGame{1, 0},
                                          WholeGame{1, 1}, WholeGame{2, 0}, WholeGame{2, 1}));
+
+}  // namespace
+
+namespace {
+
+// The setup dialog is modal, yet the computer's move it was opened over goes on behind it; OK
+// then replaces that game.
+TEST_F(WindowTest, TheComputerMoveGoesOnBehindTheSetupDialog) {
+    SetCounts({"0", "0", "0", "0", "9"});
+    form.PlayerGrp->SetItemIndex(1);
+    ASSERT_TRUE(game().ComputerMoving());
+    bool finishedBehindTheDialog = false;
+    QTimer::singleShot(0, &setup, [&] {
+        finishedBehindTheDialog = QTest::qWaitFor([&] { return state().GameOver; });
+        EXPECT_EQ(Result(), "Computer wins again!");
+        setup.Boardgrid->SetCells(1, 1, "4");
+        setup.Boardgrid->SetCells(1, 5, "0");
+        QTest::mouseClick(setup.OKBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.NewGameBtn, Qt::LeftButton);
+    EXPECT_TRUE(finishedBehindTheDialog);
+    EXPECT_EQ(Log(), QStringList{"Computer takes 4 tokens from row 1"});
+    WaitForComputer();
+    EXPECT_EQ(Result(), "Computer wins again!");
+}
 
 }  // namespace

@@ -17,6 +17,11 @@
 #include "ui/U_Main.h"
 #include "ui/board_panel.h"
 
+// Readable failure messages for Qt's strings.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 class WindowTest : public testing::Test {
   protected:
     static constexpr std::chrono::milliseconds Pause{2};
