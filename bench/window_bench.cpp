@@ -88,7 +88,13 @@ class TShownWindow {
                  QTest::qWaitFor([this] { return form.Game().BoardExists(); });
     }
 
-    bool Ready() const { return ready_; }
+    // True when the window showed and its first game started; otherwise the benchmark is skipped.
+    bool ReadyFor(benchmark::State& state) const {
+        if (!ready_) {
+            state.SkipWithError("the window did not show");
+        }
+        return ready_;
+    }
 
     void SetCounts(const Counts& counts) {
         for (int row = 0; row < NbrRows; ++row) {
@@ -222,8 +228,7 @@ class TDeliveryProbe : public QObject {
 // start changed.
 void BM_GameStartAndPaint(benchmark::State& state, Counts counts) {
     TShownWindow window;
-    if (!window.Ready()) {
-        state.SkipWithError("the window did not show");
+    if (!window.ReadyFor(state)) {
         return;
     }
     TForm1& form = window.form;
@@ -278,8 +283,7 @@ std::vector<QSize> StormSizes() {
 // events are delivered and the window is painted).
 void BM_ResizeStorm(benchmark::State& state) {
     TShownWindow window;
-    if (!window.Ready()) {
-        state.SkipWithError("the window did not show");
+    if (!window.ReadyFor(state)) {
         return;
     }
     TForm1& form = window.form;
@@ -336,8 +340,7 @@ BENCHMARK(BM_ResizeStorm)->Unit(benchmark::kMillisecond)->UseRealTime();
 // pacing step and each paint.
 void BM_PostedEventWaitDuringComputerMove(benchmark::State& state) {
     TShownWindow window;
-    if (!window.Ready()) {
-        state.SkipWithError("the window did not show");
+    if (!window.ReadyFor(state)) {
         return;
     }
     TForm1& form = window.form;
@@ -458,8 +461,7 @@ class TAllEventsCounter : public QObject {
 // nothing is left to do. The events counted include the one timer that ends the second.
 void BM_IdleSecond(benchmark::State& state) {
     TShownWindow window;
-    if (!window.Ready()) {
-        state.SkipWithError("the window did not show");
+    if (!window.ReadyFor(state)) {
         return;
     }
     TForm1& form = window.form;
