@@ -168,19 +168,11 @@ class X11Session {
     }
 
     std::optional<long> WmPid(Window window) const {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, remaining = 0;
-        unsigned char* raw = nullptr;
-        if (XGetWindowProperty(display(), window, netWmPid_, 0, 1, False, XA_CARDINAL, &type,
-                               &format, &count, &remaining, &raw) != Success) {
+        const std::optional<TProperty> pid = Property(window, netWmPid_, XA_CARDINAL, 32, 1);
+        if (!pid || pid->Count != 1) {
             return std::nullopt;
         }
-        XPtr<unsigned char> data(raw);
-        if (type != XA_CARDINAL || format != 32 || count != 1) {
-            return std::nullopt;
-        }
-        return *reinterpret_cast<const long*>(raw);
+        return *reinterpret_cast<const long*>(pid->Data.get());
     }
 
     // Every window under the root, depth first; with no window manager running the game's
@@ -235,20 +227,35 @@ class X11Session {
     }
 
   private:
-    std::optional<std::string> Utf8Property(Window window, Atom property) const {
+    struct TProperty {
+        XPtr<unsigned char> Data;
+        unsigned long Count = 0;
+    };
+
+    // A window property of the given type and format, at most length units long.
+    std::optional<TProperty> Property(Window window, Atom property, Atom wantedType,
+                                      int wantedFormat, long length) const {
         Atom type = None;
         int format = 0;
         unsigned long count = 0, remaining = 0;
         unsigned char* raw = nullptr;
-        if (XGetWindowProperty(display(), window, property, 0, 1024, False, utf8String_, &type,
+        if (XGetWindowProperty(display(), window, property, 0, length, False, wantedType, &type,
                                &format, &count, &remaining, &raw) != Success) {
             return std::nullopt;
         }
-        XPtr<unsigned char> data(raw);
-        if (type != utf8String_ || format != 8 || raw == nullptr) {
+        TProperty result{XPtr<unsigned char>(raw), count};
+        if (type != wantedType || format != wantedFormat || raw == nullptr) {
             return std::nullopt;
         }
-        return std::string(reinterpret_cast<const char*>(raw), count);
+        return result;
+    }
+
+    std::optional<std::string> Utf8Property(Window window, Atom property) const {
+        const std::optional<TProperty> text = Property(window, property, utf8String_, 8, 1024);
+        if (!text) {
+            return std::nullopt;
+        }
+        return std::string(reinterpret_cast<const char*>(text->Data.get()), text->Count);
     }
 
     void Collect(Window parent, std::vector<Window>& found) const {
