@@ -73,6 +73,12 @@ bool IsSelected(const TShape& token) {
     return token.Brush.Color == clSilver;
 }
 
+int IndexOf(const TTokenList& tokens, const TShape* token) {
+    const auto found = std::find_if(tokens.begin(), tokens.end(),
+                                    [token](const auto& entry) { return entry.get() == token; });
+    return found == tokens.end() ? -1 : static_cast<int>(found - tokens.begin());
+}
+
 void TakeToken(TRowRec& row, int index) {
     row.Tokens.erase(row.Tokens.begin() + index);
 }

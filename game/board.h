@@ -54,6 +54,9 @@ std::array<int, NbrRows> RowSizes(const TRows& rows);
 
 bool IsSelected(const TShape& token);
 
+// The position of token in the list, or -1 when the list does not hold it.
+int IndexOf(const TTokenList& tokens, const TShape* token);
+
 // Removes the token at position index of row; the tokens behind it move one place forward in the
 // list and keep their places on the panel.
 void TakeToken(TRowRec& row, int index);

@@ -13,12 +13,6 @@ void Toggle(TShape& token) {
     token.Brush.Color = IsSelected(token) ? clBlue : clSilver;
 }
 
-int IndexOf(const TTokenList& tokens, const TShape& token) {
-    const auto found = std::find_if(tokens.begin(), tokens.end(),
-                                    [&token](const auto& entry) { return entry.get() == &token; });
-    return found == tokens.end() ? -1 : static_cast<int>(found - tokens.begin());
-}
-
 }  // namespace
 
 void TNimGame::Shape1MouseDown(TShape& Sender, TMouseButton /*Button*/, TShiftState Shift,
@@ -31,7 +25,7 @@ void TNimGame::Shape1MouseDown(TShape& Sender, TMouseButton /*Button*/, TShiftSt
         return;
     }
     TTokenList& tokens = state_.Rows[row].Tokens;
-    const int pressed = IndexOf(tokens, Sender);
+    const int pressed = IndexOf(tokens, &Sender);
     if (pressed < 0) {
         return;
     }

@@ -57,10 +57,8 @@ TShape* TokenAtPlace(const TRows& rows, TPlace place) {
 
 std::optional<TPlace> PlaceOfToken(const TRows& rows, const TShape* token) {
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        for (int index = 0; index < RowSize(rows, row); ++index) {
-            if (rows[row].Tokens[index].get() == token) {
-                return TPlace{row, index};
-            }
+        if (const int index = ::IndexOf(rows[row].Tokens, token); index >= 0) {
+            return TPlace{row, index};
         }
     }
     return std::nullopt;
