@@ -4,24 +4,27 @@
 // the game's invariants checked after every event: the state of the board, the move log, the
 // captions and the pacing timer, and what the event itself may have changed. The run stops at the
 // first broken invariant and names the seed and the event. NIM_RANDOM_PLAY_SEED replays a seed and
-// NIM_RANDOM_PLAY_EVENTS sets the length of the run; the computer's steps run on a real timer, so a
-// replay repeats the run only as long as they fall between the same events. A case the random run
-// found stands beside it as a test of its own.
+// NIM_RANDOM_PLAY_EVENTS sets the length of the run. The computer's pause never ends by itself:
+// the run ends it, one step of the computer's move at a time, at random points between events
+// (and behind the open New Game dialog), so a seed replays the same run on any machine. A case
+// the random run found stands beside it as a test of its own.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -50,8 +53,8 @@ namespace {
 
 constexpr std::uint32_t DefaultSeed = 1215;
 constexpr long DefaultEvents = 100000;
-constexpr std::chrono::milliseconds ComputerPause{1};
-constexpr std::chrono::seconds ComputerMoveLimit{10};
+// Long enough never to end during a run: the run ends each pause itself.
+constexpr std::chrono::hours ComputerPause{24};
 constexpr std::size_t TraceLength = 16;
 
 // A numeric environment variable: the fallback when unset, nothing when it is not a number.
@@ -179,11 +182,53 @@ struct Outcome {
     std::string Problem;  // found by the event itself
 };
 
+// The mouse events widgets received during one event of the run, so that a failure shows where
+// the window system sent a press.
+class MouseEventLog : public QObject {
+  public:
+    MouseEventLog() { QCoreApplication::instance()->installEventFilter(this); }
+
+    void Clear() { lines_.clear(); }
+    std::string Text() const {
+        std::string text = "mouse events delivered:";
+        for (const std::string& line : lines_) {
+            text += "\n  " + line;
+        }
+        return lines_.empty() ? text + " none" : text;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        static const std::map<QEvent::Type, const char*> Kinds = {
+            {QEvent::MouseButtonPress, "press"},
+            {QEvent::MouseButtonDblClick, "double-click"},
+            {QEvent::MouseButtonRelease, "release"}};
+        const auto kind = Kinds.find(event->type());
+        if (kind != Kinds.end() && watched->isWidgetType()) {
+            const auto& mouse = static_cast<const QMouseEvent&>(*event);
+            const QString name = watched->objectName().isEmpty()
+                                     ? QString::fromLatin1(watched->metaObject()->className())
+                                     : watched->objectName();
+            lines_.push_back(name.toStdString() + " " + kind->second + " button " +
+                             std::to_string(mouse.button()) + " buttons " +
+                             std::to_string(mouse.buttons().toInt()) + " at " +
+                             std::to_string(mouse.position().toPoint().x()) + "," +
+                             std::to_string(mouse.position().toPoint().y()) + " time " +
+                             std::to_string(mouse.timestamp()));
+        }
+        return false;
+    }
+
+  private:
+    std::vector<std::string> lines_;
+};
+
 class RandomPlay {
   public:
     RandomPlay(TForm1& form, TSetupDlg& setup, std::uint32_t seed)
         : form_(form),
           setup_(setup),
+          pacingTimer_(form.findChild<QTimer*>(QStringLiteral("PacingTimer"))),
           random_(seed),
           moveLine_(QStringLiteral("^(Human #1|Human #2|Human|Computer) takes ([1-9][0-9]*) "
                                    "(tokens?) from row ([1-5])$")) {}
@@ -194,6 +239,7 @@ class RandomPlay {
 
     std::string Trace() const;
     std::string Tally() const;
+    std::string MouseEvents() const { return mouseEvents_.Text(); }
 
   private:
     struct EventKind {
@@ -238,6 +284,7 @@ class RandomPlay {
     Outcome ChooseItem(TRadioGroup* group, const char* name);
     Outcome NewGame();
     Outcome Resize();
+    void EndComputerPause();
     Outcome Wait();
     Outcome WaitForComputer();
 
@@ -251,6 +298,7 @@ class RandomPlay {
 
     TForm1& form_;
     TSetupDlg& setup_;
+    QTimer* pacingTimer_;
     std::mt19937 random_;
     QRegularExpression moveLine_;
     Snapshot before_;
@@ -260,6 +308,7 @@ class RandomPlay {
     std::map<std::string, long> tally_;
     long gamesFinished_ = 0;
     long duringComputerMove_ = 0;
+    MouseEventLog mouseEvents_;
 };
 
 template <typename Choice, std::size_t N, typename WeightOf>
@@ -293,6 +342,7 @@ std::string RandomPlay::Step() {
         {"resize", 2, 10, &RandomPlay::Resize},
     };
     before_ = Snap();
+    mouseEvents_.Clear();
     const bool over = before_.GameOver;
     const EventKind* chosen = &Pick(
         Events, [over](const EventKind& kind) { return over ? kind.WeightGameOver : kind.Weight; });
@@ -513,10 +563,14 @@ Outcome RandomPlay::NewGame() {
     }
     const int randomBoard = Draw(0, 3);  // 0 before the writes, 1 after them, else not at all
     const CloseChoice& close = Pick(Closings);
+    const int pausesBehind = Draw(0, 2);
     bool acted = false;
     WhenDialogOpen(
         [&] {
             acted = true;
+            for (int pause = 0; pause < pausesBehind; ++pause) {
+                EndComputerPause();
+            }
             if (randomBoard == 0) {
                 ClickOn(setup_.RandomBoardBtn);
             }
@@ -546,10 +600,11 @@ Outcome RandomPlay::NewGame() {
         what += Say(", row ", write.Row + 1, " \"",
                     write.Text.size() > 40 ? write.Text.substr(0, 20) + "..." : write.Text, "\"");
     }
-    what += Say(randomBoard == 0   ? ", Random Board first"
-                : randomBoard == 1 ? ", Random Board last"
-                                   : "",
-                ", ", close.Name);
+    what +=
+        Say(randomBoard == 0   ? ", Random Board first"
+            : randomBoard == 1 ? ", Random Board last"
+                               : "",
+            ", ", close.Name, pausesBehind > 0 ? Say(", ", pausesBehind, " pauses behind it") : "");
     Outcome outcome{what, close.Close == DialogClose::Ok ? Effect::StartsGame : Effect::Nothing};
 
     if (!acted || setup_.isVisible()) {
@@ -590,18 +645,31 @@ Outcome RandomPlay::Resize() {
     return outcome;
 }
 
+// The computer's pause ends as its timer would end it, if it is running.
+void RandomPlay::EndComputerPause() {
+    if (pacingTimer_->isActive()) {
+        QTimerEvent elapsed(pacingTimer_->timerId());
+        QCoreApplication::sendEvent(pacingTimer_, &elapsed);
+    }
+}
+
+// Some time passes: the window handles what is pending, and up to two of the computer's pauses
+// end.
 Outcome RandomPlay::Wait() {
-    const int milliseconds = Draw(0, 2);
-    QTest::qWait(milliseconds);
-    return {Say("wait ", milliseconds, " ms")};
+    const int pauses = Draw(0, 2);
+    for (int pause = 0; pause < pauses; ++pause) {
+        EndComputerPause();
+    }
+    QCoreApplication::processEvents();
+    return {Say("wait ", pauses, pauses == 1 ? " pause" : " pauses")};
 }
 
 Outcome RandomPlay::WaitForComputer() {
     Outcome outcome{"wait for the computer"};
-    const QDeadlineTimer deadline(ComputerMoveLimit);
-    while (form_.Game().ComputerMoving() && !deadline.hasExpired()) {
-        QTest::qWait(1);
+    for (int step = 0; step <= MaxCount && form_.Game().ComputerMoving(); ++step) {
+        EndComputerPause();
     }
+    QCoreApplication::processEvents();
     if (form_.Game().ComputerMoving()) {
         outcome.Problem = "the computer's move did not end";
     }
@@ -760,9 +828,8 @@ std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) co
     if (turn != "Your turn " + (state.FirstToMove ? first : second)) {
         return Say("the turn caption is \"", turn, "\" with FirstToMove ", state.FirstToMove);
     }
-    const QTimer* timer = form_.findChild<QTimer*>(QStringLiteral("PacingTimer"));
-    if (timer == nullptr || timer->isActive() != computer) {
-        return Say("the pacing timer is ", timer && timer->isActive() ? "" : "not ",
+    if (pacingTimer_->isActive() != computer) {
+        return Say("the pacing timer is ", pacingTimer_->isActive() ? "" : "not ",
                    "running while the computer is ", computer ? "" : "not ", "moving");
     }
     if (computer) {
@@ -892,7 +959,10 @@ std::string RandomPlay::EventViolation(const std::vector<LoggedMove>& moves) con
             }
             if (pressed && &token == outcome_.Token &&
                 changed != (outcome_.Kind == Effect::TogglesToken)) {
-                return Say("the pressed token ", changed ? "changed" : "kept", " its colour");
+                return Say("the pressed token ", changed ? "changed" : "kept",
+                           " its colour (anchor ", State().Anchor, ", selected row before ",
+                           before.SelRow + 1,
+                           ", the computer moving after it: ", form_.Game().ComputerMoving(), ")");
             }
         }
     }
@@ -941,11 +1011,11 @@ TEST(RandomPlayTest, EveryEventKeepsTheGameConsistent) {
         if (const std::string problem = play.Violation(); !problem.empty()) {
             FAIL() << "random play seed " << *seed << ", event " << event << " (" << what
                    << "): " << problem << "\n"
-                   << play.Trace();
+                   << play.Trace() << "\n"
+                   << play.MouseEvents();
         }
     }
     std::cout << "random play: " << play.Tally() << std::endl;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Game().ComputerMoving(); }));
 }
 
 // Found by the random run: the window system hands a widget the second press of a double-click
