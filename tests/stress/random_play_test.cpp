@@ -209,12 +209,10 @@ class MouseEventLog : public QObject {
             const QString name = watched->objectName().isEmpty()
                                      ? QString::fromLatin1(watched->metaObject()->className())
                                      : watched->objectName();
-            lines_.push_back(name.toStdString() + " " + kind->second + " button " +
-                             std::to_string(mouse.button()) + " buttons " +
-                             std::to_string(mouse.buttons().toInt()) + " at " +
-                             std::to_string(mouse.position().toPoint().x()) + "," +
-                             std::to_string(mouse.position().toPoint().y()) + " time " +
-                             std::to_string(mouse.timestamp()));
+            const QPoint at = mouse.position().toPoint();
+            lines_.push_back(Say(name, " ", kind->second, " button ", mouse.button(), " buttons ",
+                                 mouse.buttons().toInt(), " at ", at.x(), ",", at.y(), " time ",
+                                 mouse.timestamp()));
         }
         return false;
     }
@@ -284,7 +282,7 @@ class RandomPlay {
     Outcome ChooseItem(TRadioGroup* group, const char* name);
     Outcome NewGame();
     Outcome Resize();
-    void EndComputerPause();
+    void EndComputerPauses(int count);
     Outcome Wait();
     Outcome WaitForComputer();
 
@@ -568,9 +566,7 @@ Outcome RandomPlay::NewGame() {
     WhenDialogOpen(
         [&] {
             acted = true;
-            for (int pause = 0; pause < pausesBehind; ++pause) {
-                EndComputerPause();
-            }
+            EndComputerPauses(pausesBehind);
             if (randomBoard == 0) {
                 ClickOn(setup_.RandomBoardBtn);
             }
@@ -645,9 +641,9 @@ Outcome RandomPlay::Resize() {
     return outcome;
 }
 
-// The computer's pause ends as its timer would end it, if it is running.
-void RandomPlay::EndComputerPause() {
-    if (pacingTimer_->isActive()) {
+// The computer's pauses end as its timer would end them, as long as one is running.
+void RandomPlay::EndComputerPauses(int count) {
+    for (; count > 0 && pacingTimer_->isActive(); --count) {
         QTimerEvent elapsed(pacingTimer_->timerId());
         QCoreApplication::sendEvent(pacingTimer_, &elapsed);
     }
@@ -657,18 +653,14 @@ void RandomPlay::EndComputerPause() {
 // end.
 Outcome RandomPlay::Wait() {
     const int pauses = Draw(0, 2);
-    for (int pause = 0; pause < pauses; ++pause) {
-        EndComputerPause();
-    }
+    EndComputerPauses(pauses);
     QCoreApplication::processEvents();
     return {Say("wait ", pauses, pauses == 1 ? " pause" : " pauses")};
 }
 
 Outcome RandomPlay::WaitForComputer() {
     Outcome outcome{"wait for the computer"};
-    for (int step = 0; step <= MaxCount && form_.Game().ComputerMoving(); ++step) {
-        EndComputerPause();
-    }
+    EndComputerPauses(MaxCount + 1);
     QCoreApplication::processEvents();
     if (form_.Game().ComputerMoving()) {
         outcome.Problem = "the computer's move did not end";
