@@ -1,0 +1,43 @@
+// The main window's keys. The keys without a modifier are chosen so that they do not fight the
+// controls that take the focus: the radio groups use the arrows, the move log the arrows and
+// type-ahead on its lines' first letters, the buttons Space.
+#include "ui/key_table.h"
+
+const std::vector<TKeyBinding>& MainWindowKeys() {
+    static const std::vector<TKeyBinding> keys = {
+        {TKeyCommand::MarkRow,
+         {"1", "2", "3", "4", "5"},
+         "1 to 5",
+         "Mark one more token of that row: the rightmost one not yet marked."},
+        {TKeyCommand::UnmarkLast, {"Backspace"}, "Backspace", "Unmark the token marked last."},
+        {TKeyCommand::UnmarkAll, {"Esc"}, "Escape", "Unmark every token."},
+        {TKeyCommand::PressFocusedButton,
+         {"Return", "Enter"},
+         "Return, Enter",
+         "Press the button that has the keyboard focus (Take, New Game or Restore game)."},
+        {TKeyCommand::Take,
+         {"T", "Ctrl+Return", "Ctrl+Enter"},
+         "T, Ctrl+Return",
+         "Take the marked tokens, wherever the keyboard focus is."},
+        {TKeyCommand::Hint,
+         {"H", "Ctrl+H"},
+         "H, Ctrl+H",
+         "Hint: mark the move the computer would make, and say whether it wins."},
+        {TKeyCommand::Undo,
+         {"Ctrl+Z"},
+         "Ctrl+Z",
+         "Take back the last move; against the computer, its reply and your move before it."},
+        {TKeyCommand::Redo,
+         {"Ctrl+Shift+Z", "Ctrl+Y"},
+         "Ctrl+Shift+Z, Ctrl+Y",
+         "Make again the moves taken back, in order."},
+        {TKeyCommand::NewGame, {"Ctrl+N"}, "Ctrl+N", "New Game: set up a board and start on it."},
+        {TKeyCommand::RestoreGame,
+         {"Ctrl+R", "F5"},
+         "Ctrl+R, F5",
+         "Restore game: start again on the board last set up."},
+        {TKeyCommand::Help, {"F1"}, "F1", "Open the help window."},
+        {TKeyCommand::CloseWindow, {"Ctrl+Q", "Ctrl+W"}, "Ctrl+Q, Ctrl+W", "Quit NIM."},
+    };
+    return keys;
+}
