@@ -6,6 +6,18 @@
 
 #include "platform/str_convert.h"
 
+namespace {
+
+std::unique_ptr<TShape> NewToken(const TMouseEvent& onMouseDown) {
+    auto token = std::make_unique<TShape>();
+    token->Shape = stCircle;
+    token->Brush.Color = clBlue;
+    token->OnMouseDown = onMouseDown;
+    return token;
+}
+
+}  // namespace
+
 int ReadCount(std::string_view text) {
     return StrToIntDef(text, DefaultCount);
 }
@@ -32,10 +44,7 @@ TBuiltBoard BuildBoard(TRows& rows, const std::array<int, NbrRows>& counts,
             built.LastRow = i;
         }
         for (int j = 0; j < tokens; ++j) {
-            auto& token = row.Tokens.emplace_back(std::make_unique<TShape>());
-            token->Shape = stCircle;
-            token->Brush.Color = clBlue;
-            token->OnMouseDown = onMouseDown;
+            row.Tokens.push_back(NewToken(onMouseDown));
         }
     }
     return built;
@@ -81,4 +90,30 @@ int IndexOf(const TTokenList& tokens, const TShape* token) {
 
 void TakeToken(TRowRec& row, int index) {
     row.Tokens.erase(row.Tokens.begin() + index);
+}
+
+TBoardPlaces PlacesOf(const TRows& rows) {
+    TBoardPlaces places;
+    for (int i = 0; i < NbrRows && i < static_cast<int>(rows.size()); ++i) {
+        for (const auto& token : rows[i].Tokens) {
+            places[i].push_back({token->Left, token->Top, token->Width, token->Height});
+        }
+    }
+    return places;
+}
+
+void RestoreBoard(TRows& rows, const TBoardPlaces& places, const TMouseEvent& onMouseDown) {
+    ClearBoard(rows);
+    for (int i = 0; i < NbrRows && i < static_cast<int>(rows.size()); ++i) {
+        for (const TTokenBounds& place : places[i]) {
+            auto& token = rows[i].Tokens.emplace_back(NewToken(onMouseDown));
+            token->SetBounds(place.Left, place.Top, place.Width, place.Height);
+        }
+    }
+}
+
+void TakeTokensAt(TRowRec& row, const std::vector<int>& positions) {
+    for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
+        TakeToken(row, *position);
+    }
 }

@@ -57,6 +57,24 @@ bool IsSelected(const TShape& token);
 // The position of token in the list, or -1 when the list does not hold it.
 int IndexOf(const TTokenList& tokens, const TShape* token);
 
+// Where each token of a board stands, row by row and left to right, to put a board back later.
+struct TTokenBounds {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+using TBoardPlaces = std::array<std::vector<TTokenBounds>, NbrRows>;
+
+TBoardPlaces PlacesOf(const TRows& rows);
+
+// Clears the board and puts a blue token, handed onMouseDown, at each of the places.
+void RestoreBoard(TRows& rows, const TBoardPlaces& places, const TMouseEvent& onMouseDown);
+
+// Removes the tokens at the given positions of row (ascending, as the list stood before); the rest
+// keep their places on the panel.
+void TakeTokensAt(TRowRec& row, const std::vector<int>& positions);
+
 // Removes the token at position index of row; the tokens behind it move one place forward in the
 // list and keep their places on the panel.
 void TakeToken(TRowRec& row, int index);

@@ -5,10 +5,17 @@
 #include "game/nim_game.h"
 #include "game/texts.h"
 
+#include <utility>
+
 void TNimGame::ComputerMove() {
     const TComputerMove move = ChooseComputerMove(RowSizes(state_.Rows), state_.LastTakerLoses);
     view_.AppendMoveLogLine(MoveLine(ComputerName, move.Count, move.Row + 1));
-    computerMove_ = TComputerMoveInProgress{move.Row, move.Count};
+    const int size = static_cast<int>(state_.Rows[move.Row].Tokens.size());
+    TMoveRecord record{state_.FirstToMove, true, move.Row, {}};
+    for (int position = size - move.Count; position < size; ++position) {
+        record.Positions.push_back(position);
+    }
+    computerMove_ = TComputerMoveInProgress{move.Row, move.Count, std::move(record)};
     MarkComputerToken();
 }
 
@@ -33,7 +40,13 @@ void TNimGame::PacingTimerFired() {
 }
 
 void TNimGame::FinishComputerMove() {
+    history_.Record(std::move(computerMove_->Record));
     computerMove_.reset();
+    EndComputerMove();
+}
+
+// The computer's move ends with the end test and, in every case, the turn passing.
+void TNimGame::EndComputerMove() {
     if (TotalTokens(state_.Rows) == 0) {
         view_.ShowPanelCaption(
             std::string(state_.LastTakerLoses ? HumanWinsMessage : ComputerWinsMessage));

@@ -4,6 +4,7 @@
 // largest row. The choice is deterministic: the same board always gets the same move.
 #include "game/computer_player.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -29,11 +30,16 @@ std::optional<TComputerMove> EndGameMove(const std::array<int, NbrRows>& sizes) 
     return TComputerMove{largerRow, singleRows % 2 == 1 ? size : size - 1};
 }
 
-TComputerMove NimSumMove(const std::array<int, NbrRows>& sizes) {
+int NimSum(const std::array<int, NbrRows>& sizes) {
     int nimSum = 0;
     for (int size : sizes) {
         nimSum ^= size;
     }
+    return nimSum;
+}
+
+TComputerMove NimSumMove(const std::array<int, NbrRows>& sizes) {
+    const int nimSum = NimSum(sizes);
     if (nimSum != 0) {
         for (int row = 0; row < NbrRows; ++row) {
             const int target = sizes[row] ^ nimSum;
@@ -60,4 +66,15 @@ TComputerMove ChooseComputerMove(const std::array<int, NbrRows>& sizes, bool las
         }
     }
     return NimSumMove(sizes);
+}
+
+// With the last taker losing, rows of one token only reverse the rule: the player to move wins
+// when their number is even.
+bool HasWinningMove(const std::array<int, NbrRows>& sizes, bool lastTakerLoses) {
+    const bool onlySingles =
+        std::all_of(sizes.begin(), sizes.end(), [](int size) { return size <= 1; });
+    if (lastTakerLoses && onlySingles) {
+        return std::count(sizes.begin(), sizes.end(), 1) % 2 == 0;
+    }
+    return NimSum(sizes) != 0;
 }

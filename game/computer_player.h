@@ -18,3 +18,7 @@ struct TComputerMove {
 
 // Sizes are the tokens each row holds now; at least one must be positive.
 TComputerMove ChooseComputerMove(const std::array<int, NbrRows>& sizes, bool lastTakerLoses);
+
+// True when the player to move can force a win, that is when ChooseComputerMove's move wins
+// against any reply. Sizes as above.
+bool HasWinningMove(const std::array<int, NbrRows>& sizes, bool lastTakerLoses);

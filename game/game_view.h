@@ -22,6 +22,7 @@ class TGameView {
     virtual void ShowTurnCaption(const std::string& caption) = 0;
     virtual void ClearMoveLog() = 0;
     virtual void AppendMoveLogLine(const std::string& line) = 0;  // appended, then selected
+    virtual void RemoveLastMoveLogLine() = 0;                     // a move taken back
     virtual void ShowPanelCaption(const std::string& caption) = 0;
     virtual void RepaintBoard() = 0;
 

@@ -3,6 +3,8 @@
 
 #include "game/texts.h"
 
+#include <utility>
+
 TNimGame::TNimGame(TGameView& view, std::chrono::milliseconds computerPause)
     : view_(view), computerPause_(computerPause) {}
 
@@ -22,20 +24,23 @@ void TNimGame::StartGame() {
     for (int row = 0; row < NbrRows; ++row) {
         counts[row] = ReadCount(view_.CountText(row));
     }
-    const TBuiltBoard built =
-        BuildBoard(state_.Rows, counts,
-                   [this](TShape& sender, TMouseButton button, TShiftState shift, int x, int y) {
-                       Shape1MouseDown(sender, button, shift, x, y);
-                   });
+    const TBuiltBoard built = BuildBoard(state_.Rows, counts, TokenHandler());
     state_.LastRow = built.LastRow;
     const bool noTokens = built.LargestCount == 0;
     state_.TokenSize =
         noTokens ? 0 : LayOutBoard(state_.Rows, view_.PanelWidth(), view_.PanelHeight(), built);
 
+    startPlaces_ = PlacesOf(state_.Rows);
+    history_.Clear();
+    marksInOrder_.clear();
+
     state_.SelRow = 0;
     state_.GameOver = noTokens;
     view_.ClearMoveLog();
     SetPlayers();
+    if (noTokens && PlayerToMove() == ComputerName) {
+        view_.ShowTurnCaption(TurnCaption(state_.Player2Name));  // no game: no computer's turn
+    }
     view_.ShowPanelCaption(noTokens ? std::string(NoTokensMessage) : std::string());
     view_.RepaintBoard();
 
@@ -45,6 +50,12 @@ void TNimGame::StartGame() {
     if (players > 0 && !state_.GameOver && computerToMove) {
         ComputerMove();
     }
+}
+
+TMouseEvent TNimGame::TokenHandler() {
+    return [this](TShape& sender, TMouseButton button, TShiftState shift, int x, int y) {
+        Shape1MouseDown(sender, button, shift, x, y);
+    };
 }
 
 void TNimGame::SetPlayers() {
@@ -73,38 +84,47 @@ void TNimGame::TakeBtnClick() {
     if (!BoardExists() || state_.GameOver || ComputerMoving()) {
         return;
     }
-    int tokensTaken = 0;
-    int rowTakenFrom = -1;
-    for (int row = 0; row < NbrRows && tokensTaken == 0; ++row) {
+    TMoveRecord move{state_.FirstToMove, false, -1, {}};
+    for (int row = 0; row < NbrRows && move.Positions.empty(); ++row) {
         TRowRec& rowRec = state_.Rows[row];
-        for (int index = 0; index < static_cast<int>(rowRec.Tokens.size());) {
+        int listed = 0;  // the position the token had before this Take
+        for (int index = 0; index < static_cast<int>(rowRec.Tokens.size()); ++listed) {
             if (IsSelected(*rowRec.Tokens[index])) {
                 TakeToken(rowRec, index);
-                ++tokensTaken;
-                rowTakenFrom = row;
+                move.Positions.push_back(listed);
+                move.Row = row;
             } else {
                 ++index;
             }
         }
     }
-    if (tokensTaken == 0) {
+    if (move.Positions.empty()) {
         return;
     }
 
-    view_.AppendMoveLogLine(MoveLine(PlayerToMove(), tokensTaken, rowTakenFrom + 1));
+    const int tokensTaken = static_cast<int>(move.Positions.size());
+    view_.AppendMoveLogLine(MoveLine(PlayerToMove(), tokensTaken, move.Row + 1));
     state_.SelRow = 0;
+    marksInOrder_.clear();
+    history_.Record(std::move(move));
     view_.RepaintBoard();
 
+    if (EndHumanMove() && view_.PlayersItem() > 0 && !state_.GameOver) {
+        ComputerMove();
+    }
+}
+
+// Tokens left: the turn passes and true. None left: the game is over; with the last taker losing
+// the turn passes first, and the player then to move wins.
+bool TNimGame::EndHumanMove() {
     if (TotalTokens(state_.Rows) != 0) {
         SwitchTurn();
-        if (view_.PlayersItem() > 0 && !state_.GameOver) {
-            ComputerMove();
-        }
-        return;
+        return true;
     }
     if (state_.LastTakerLoses) {
         SwitchTurn();
     }
     view_.ShowPanelCaption(WinsMessage(PlayerToMove()));
     state_.GameOver = true;
+    return false;
 }

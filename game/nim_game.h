@@ -17,14 +17,25 @@
 //                  silver, waits one pause on the pacing timer (never blocking the window), and
 //                  removes it. Then the end test, and in every case SwitchTurn.
 //   Shape1MouseDown toggles tokens of one row (a run with Shift); ignored while the computer moves.
+//                  The keys mark through it too: MarkNextInRow presses the rightmost unmarked token
+//                  of a row; UnmarkLast presses the token marked last; UnmarkAll drops every mark.
+//   Hint           marks the move the computer would make here, as a player's marks.
+//   Undo, Redo     take moves back and make them again (see game/move_history.h): undo takes back
+//                  moves up to and including the last human move, so a human is to move again;
+//                  redo makes that human move again and the computer's reply after it. The tokens
+//                  return to their places, the log loses or regains the lines, the turn and the
+//                  result follow. Every game start clears the history; both wait while the
+//                  computer moves.
 #pragma once
 
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/board.h"
 #include "game/game_view.h"
+#include "game/move_history.h"
 #include "platform/mouse.h"
 #include "platform/shape.h"
 
@@ -39,6 +50,13 @@ struct TGameState {
     std::string Player1Name;
     std::string Player2Name;
     bool LastTakerLoses = false;
+};
+
+// A hint: the move marked, and whether it wins against any reply.
+struct THint {
+    int Row = 0;
+    int Count = 0;
+    bool Wins = false;
 };
 
 class TNimGame {
@@ -61,14 +79,34 @@ class TNimGame {
     void Shape1MouseDown(TShape& Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void PacingTimerFired();
 
+    void MarkNextInRow(int row);
+    void UnmarkLast();
+    void UnmarkAll();
+    // Marks the hinted move; none while no human is to move.
+    std::optional<THint> Hint();
+
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void Undo();
+    void Redo();
+
   private:
     struct TComputerMoveInProgress {
         int Row;
         int TokensLeftToTake;
+        TMoveRecord Record;
     };
 
     void SetPlayers();
     void SwitchTurn();
+    bool EndHumanMove();
+    void EndComputerMove();
+    void ReplayMove(const TMoveRecord& move);
+    bool HumanMayMove() const;
+    void Toggle(TShape& token);
+    void SetMark(TShape& token, bool marked);
+    void DropMarks();
+    TMouseEvent TokenHandler();
     void ComputerMove();
     void MarkComputerToken();
     void FinishComputerMove();
@@ -79,4 +117,7 @@ class TNimGame {
     std::chrono::milliseconds computerPause_;
     TGameState state_;
     std::optional<TComputerMoveInProgress> computerMove_;
+    std::vector<const TShape*> marksInOrder_;  // the marked tokens, the one marked last at the end
+    TMoveHistory history_;
+    TBoardPlaces startPlaces_;  // where the game's tokens stood at its start
 };

@@ -26,3 +26,10 @@ std::string MoveLine(std::string_view playerName, int tokensTaken, int rowNumber
 std::string WinsMessage(std::string_view winnerName) {
     return std::string(winnerName) + " wins!";
 }
+
+std::string HintMessage(int tokens, int rowNumber, bool wins) {
+    const std::string move = IntToStr(tokens) + (tokens == 1 ? " token" : " tokens") +
+                             " from row " + IntToStr(rowNumber);
+    return wins ? "Hint: winning move, take " + move
+                : "Hint: no move wins against perfect play; marked: " + move;
+}

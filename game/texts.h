@@ -25,3 +25,7 @@ std::string TurnCaption(std::string_view playerName);
 std::string MoveLine(std::string_view playerName, int tokensTaken, int rowNumber);
 
 std::string WinsMessage(std::string_view winnerName);
+
+// What a hint says of the move it marked (rowNumber counted from 1 at the top): that it wins, or
+// that no move wins against perfect play.
+std::string HintMessage(int tokens, int rowNumber, bool wins);

@@ -7,14 +7,6 @@
 
 #include "game/nim_game.h"
 
-namespace {
-
-void Toggle(TShape& token) {
-    token.Brush.Color = IsSelected(token) ? clBlue : clSilver;
-}
-
-}  // namespace
-
 void TNimGame::Shape1MouseDown(TShape& Sender, TMouseButton /*Button*/, TShiftState Shift,
                                int /*X*/, int Y) {
     if (ComputerMoving() || state_.TokenSize <= 0) {
@@ -35,7 +27,7 @@ void TNimGame::Shape1MouseDown(TShape& Sender, TMouseButton /*Button*/, TShiftSt
     }
     if (row != state_.SelRow) {
         for (auto& token : state_.Rows[state_.SelRow].Tokens) {
-            token->Brush.Color = clBlue;
+            SetMark(*token, false);
         }
     }
     if (shift) {
@@ -49,4 +41,26 @@ void TNimGame::Shape1MouseDown(TShape& Sender, TMouseButton /*Button*/, TShiftSt
     Toggle(Sender);
     state_.SelRow = row;
     view_.RepaintBoard();
+}
+
+void TNimGame::Toggle(TShape& token) {
+    SetMark(token, !IsSelected(token));
+}
+
+// Marks and unmarks keep the order of the marks, so the keys can take back the last one.
+void TNimGame::SetMark(TShape& token, bool marked) {
+    token.Brush.Color = marked ? clSilver : clBlue;
+    std::erase(marksInOrder_, &token);
+    if (marked) {
+        marksInOrder_.push_back(&token);
+    }
+}
+
+void TNimGame::DropMarks() {
+    for (TRowRec& row : state_.Rows) {
+        for (auto& token : row.Tokens) {
+            token->Brush.Color = clBlue;
+        }
+    }
+    marksInOrder_.clear();
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <memory>
 
 #include "platform/anchor_layout.h"
 #include "platform/modal_result.h"
@@ -224,6 +225,11 @@ void TForm1::ClearMoveLog() {
 
 void TForm1::AppendMoveLogLine(const std::string& line) {
     PlayList->addItem(QString::fromStdString(line));
+    PlayList->setCurrentRow(PlayList->count() - 1);
+}
+
+void TForm1::RemoveLastMoveLogLine() {
+    std::unique_ptr<QListWidgetItem> taken(PlayList->takeItem(PlayList->count() - 1));
     PlayList->setCurrentRow(PlayList->count() - 1);
 }
 

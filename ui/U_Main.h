@@ -66,6 +66,7 @@ class TForm1 : public QWidget, private TGameView {
     void ShowTurnCaption(const std::string& caption) override;
     void ClearMoveLog() override;
     void AppendMoveLogLine(const std::string& line) override;
+    void RemoveLastMoveLogLine() override;
     void ShowPanelCaption(const std::string& caption) override;
     void RepaintBoard() override;
     void StartPacingTimer(std::chrono::milliseconds pause) override;

@@ -42,6 +42,10 @@ class FakeView : public TGameView {
         Log.push_back(line);
         SelectedLogLine = static_cast<int>(Log.size()) - 1;
     }
+    void RemoveLastMoveLogLine() override {
+        Log.pop_back();
+        SelectedLogLine = -1;
+    }
     void ShowPanelCaption(const std::string& caption) override { PanelCaption = caption; }
     void RepaintBoard() override {
         if (OnRepaint) {
