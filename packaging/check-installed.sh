@@ -30,12 +30,12 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DNIM_BUILD_TESTS=OFF -DNIM_BUILD_BENCHMARKS=OFF || fail "cmake configure failed"
 cmake --build "$BUILD_DIR" || fail "build failed"
 
-rm -f "$BUILD_DIR"/nim_*.deb
+rm -f "$BUILD_DIR"/nimgame_*.deb
 (cd "$BUILD_DIR" && cpack -G DEB) || fail "cpack failed"
 shopt -s nullglob
-debs=("$BUILD_DIR"/nim_*.deb)
+debs=("$BUILD_DIR"/nimgame_*.deb)
 shopt -u nullglob
-((${#debs[@]} == 1)) || fail "expected one nim_*.deb in $BUILD_DIR, found ${#debs[@]}"
+((${#debs[@]} == 1)) || fail "expected one nimgame_*.deb in $BUILD_DIR, found ${#debs[@]}"
 deb=${debs[0]}
 say "made $deb"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -51,20 +51,20 @@ if ! apt-get install -y -q --reinstall "./$deb"; then
     apt-get install -y -q --reinstall "./$deb" || fail "apt-get install ./$deb failed"
 fi
 want_version=$(dpkg-deb -f "$deb" Version)
-have_version=$(dpkg-query -W -f '${Version}' nim 2>/dev/null) || fail "package nim is not installed"
+have_version=$(dpkg-query -W -f '${Version}' nimgame 2>/dev/null) || fail "package nimgame is not installed"
 [[ $have_version == "$want_version" ]] ||
-    fail "installed nim is version '$have_version', the package built is '$want_version'"
+    fail "installed nimgame is version '$have_version', the package built is '$want_version'"
 
 desktop=/usr/share/applications/$APP_ID.desktop
-for file in /usr/bin/nim "$desktop" \
+for file in /usr/games/nimgame "$desktop" \
             /usr/share/metainfo/$APP_ID.metainfo.xml \
             /usr/share/icons/hicolor/32x32/apps/$APP_ID.png \
             /usr/share/icons/hicolor/scalable/apps/$APP_ID.svg \
-            /usr/share/doc/nim/copyright; do
+            /usr/share/doc/nimgame/copyright; do
     [[ -f $file ]] || fail "missing after install: $file"
     dpkg -S "$file" >/dev/null 2>&1 || fail "$file is not owned by any package"
 done
-[[ -x /usr/bin/nim ]] || fail "/usr/bin/nim is not executable"
+[[ -x /usr/games/nimgame ]] || fail "/usr/games/nimgame is not executable"
 
 out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate $desktop: $out"
 [[ -z $out ]] || fail "desktop-file-validate $desktop reports: $out"
@@ -79,7 +79,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
 exec_line=$(sed -E 's/(^| )%[fFuUdDnNickvm]//g' <<<"$exec_line")
 read -r -a exec_argv <<<"$exec_line"
 program=$(command -v "${exec_argv[0]}") || fail "the menu entry's program '${exec_argv[0]}' is not on PATH"
-[[ $program == /usr/bin/nim ]] || fail "the menu entry starts $program, not the installed /usr/bin/nim"
+[[ $program == /usr/games/nimgame ]] || fail "the menu entry starts $program, not the installed /usr/games/nimgame"
 
 xvfb_pid=
 game_pid=

@@ -21,12 +21,12 @@ endif()
 
 set(desktop "${prefix}/share/applications/${APP_ID}.desktop")
 set(expected
-    "${prefix}/bin/nim"
+    "${prefix}/games/nimgame"
     "${desktop}"
     "${prefix}/share/metainfo/${APP_ID}.metainfo.xml"
     "${prefix}/share/icons/hicolor/32x32/apps/${APP_ID}.png"
     "${prefix}/share/icons/hicolor/scalable/apps/${APP_ID}.svg"
-    "${prefix}/share/doc/nim/copyright")
+    "${prefix}/share/doc/nimgame/copyright")
 foreach(file IN LISTS expected)
     if(NOT EXISTS "${file}" OR IS_DIRECTORY "${file}")
         message(FATAL_ERROR "missing from the installed tree: ${file}\ninstall log:\n${out}")
@@ -36,16 +36,16 @@ endforeach()
 # The program the menu entry starts must be the one installed, and executable.
 file(STRINGS "${desktop}" exec_line REGEX "^Exec=")
 string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec_program "${exec_line}")
-if(NOT EXISTS "${prefix}/bin/${exec_program}")
-    message(FATAL_ERROR "the menu entry starts '${exec_program}', which is not in ${prefix}/bin")
+if(NOT EXISTS "${prefix}/games/${exec_program}")
+    message(FATAL_ERROR "the menu entry starts '${exec_program}', which is not in ${prefix}/games")
 endif()
 file(STRINGS "${desktop}" icon_line REGEX "^Icon=")
 if(NOT icon_line STREQUAL "Icon=${APP_ID}")
     message(FATAL_ERROR "the menu entry's icon is '${icon_line}', expected Icon=${APP_ID}")
 endif()
-execute_process(COMMAND test -x "${prefix}/bin/nim" RESULT_VARIABLE rc)
+execute_process(COMMAND test -x "${prefix}/games/nimgame" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${prefix}/bin/nim is not executable")
+    message(FATAL_ERROR "${prefix}/games/nimgame is not executable")
 endif()
 
 execute_process(

@@ -64,7 +64,7 @@ TEST(DesktopData, MenuEntryAndMetadataNameTheSameApplication) {
         QString::fromUtf8(readAll(kDataDir + QLatin1Char('/') + kAppId + QStringLiteral(".desktop")));
     ASSERT_FALSE(desktop.isEmpty());
     EXPECT_EQ(desktopValue(desktop, QStringLiteral("Name")), QStringLiteral("NIM"));
-    EXPECT_EQ(desktopValue(desktop, QStringLiteral("Exec")), QStringLiteral("nim"));
+    EXPECT_EQ(desktopValue(desktop, QStringLiteral("Exec")), QStringLiteral("nimgame"));
     EXPECT_EQ(desktopValue(desktop, QStringLiteral("Icon")), kAppId);
 
     QXmlStreamReader xml(readAll(kDataDir + QLatin1Char('/') + kAppId + QStringLiteral(".metainfo.xml")));

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Runs window_check against the nim binary on a private Xvfb server. Xvfb picks a free display
+# Runs window_check against the nimgame binary on a private Xvfb server. Xvfb picks a free display
 # itself and reports its number through -displayfd; the server is stopped however the check ends.
-# Usage: run_window_test.sh <path-to-nim> <path-to-window_check>. Exits with window_check's code.
+# Usage: run_window_test.sh <path-to-nimgame> <path-to-window_check>. Exits with window_check's code.
 set -u
 
 if [[ $# -ne 2 ]]; then
-    echo "usage: $0 <path-to-nim> <path-to-window_check>" >&2
+    echo "usage: $0 <path-to-nimgame> <path-to-window_check>" >&2
     exit 2
 fi
-nim=$1
+game=$1
 window_check=$2
 
 if ! command -v Xvfb >/dev/null 2>&1; then
@@ -52,4 +52,4 @@ echo "run_window_test: Xvfb is serving display :$display (pid $xvfb_pid)"
 
 unset QT_QPA_PLATFORM
 export DISPLAY=":$display"
-"$window_check" "$nim"
+"$window_check" "$game"

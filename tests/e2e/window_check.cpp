@@ -1,4 +1,4 @@
-// window_check: drives the real nim binary on the X display named by DISPLAY and checks what a
+// window_check: drives the real nimgame binary on the X display named by DISPLAY and checks what a
 // player first sees. It starts the game, finds its mapped top-level window titled "NIM", checks
 // the client area is 640 x 446, waits for the board to show blue tokens, then closes the window
 // the way the title bar's close box does (WM_DELETE_WINDOW) and expects the game to exit with
@@ -400,7 +400,7 @@ Outcome CheckOneRun(const X11Session& x, const char* gamePath) {
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <path-to-nim>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <path-to-nimgame>\n", argv[0]);
         return 1;
     }
     const char* displayName = std::getenv("DISPLAY");
