@@ -18,6 +18,7 @@ class TGameView {
     virtual int PlayTypeItem() const = 0;              // 0 last taker wins, 1 last taker loses
     virtual int PanelWidth() const = 0;
     virtual int PanelHeight() const = 0;
+    virtual bool InputBlocked() const = 0;             // no player's input counts now
 
     virtual void ShowTurnCaption(const std::string& caption) = 0;
     virtual void ClearMoveLog() = 0;

@@ -8,7 +8,8 @@
 #include "game/nim_game.h"
 
 bool TNimGame::HumanMayMove() const {
-    return BoardExists() && !state_.GameOver && !ComputerMoving() && TotalTokens(state_.Rows) > 0;
+    return BoardExists() && !state_.GameOver && !ComputerMoving() && !view_.InputBlocked() &&
+           TotalTokens(state_.Rows) > 0;
 }
 
 void TNimGame::MarkNextInRow(int row) {

@@ -81,7 +81,7 @@ void TNimGame::TypeRGrpClick() {
 }
 
 void TNimGame::TakeBtnClick() {
-    if (!BoardExists() || state_.GameOver || ComputerMoving()) {
+    if (!BoardExists() || state_.GameOver || ComputerMoving() || view_.InputBlocked()) {
         return;
     }
     TMoveRecord move{state_.FirstToMove, false, -1, {}};

@@ -16,11 +16,12 @@ bool IsHumanMove(const TMoveRecord& move) {
 
 bool TNimGame::CanUndo() const {
     const auto done = history_.Done();
-    return !ComputerMoving() && std::any_of(done.begin(), done.end(), IsHumanMove);
+    return !ComputerMoving() && !view_.InputBlocked() &&
+           std::any_of(done.begin(), done.end(), IsHumanMove);
 }
 
 bool TNimGame::CanRedo() const {
-    return !ComputerMoving() && history_.CanStepForward();
+    return !ComputerMoving() && !view_.InputBlocked() && history_.CanStepForward();
 }
 
 void TNimGame::Undo() {

@@ -9,7 +9,7 @@
 
 void TNimGame::Shape1MouseDown(TShape& Sender, TMouseButton /*Button*/, TShiftState Shift,
                                int /*X*/, int Y) {
-    if (ComputerMoving() || state_.TokenSize <= 0) {
+    if (view_.InputBlocked() || ComputerMoving() || state_.TokenSize <= 0) {
         return;
     }
     const int row = (Sender.Top + Y - state_.TokenSize / 2) / state_.TokenSize;

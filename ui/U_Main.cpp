@@ -9,8 +9,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <memory>
+#include <utility>
 
 #include "platform/anchor_layout.h"
 #include "platform/modal_result.h"
@@ -46,6 +48,7 @@ TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause)
     pacingTimer_.setSingleShot(true);
     connect(&pacingTimer_, &QTimer::timeout, this, [this] { game_.PacingTimerFired(); });
     CreateControls();
+    CreateKeyActions();
     resize(DesignClientSize);
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -170,27 +173,63 @@ void TForm1::TakeBtnClick() {
     game_.TakeBtnClick();
 }
 
+// A resize while the dialog is open waits for it: one game starts when it closes, the one OK
+// starts or, without OK, one built from the grid as it then stands.
 void TForm1::NewGameBtnClick() {
-    if (setupDlg_.ShowModal() == mrOk) {
+    if (SetupDialogOpen()) {
+        return;
+    }
+    resizedWhileSetupOpen_ = false;
+    const bool ok = setupDlg_.ShowModal() == mrOk;
+    if (ok || std::exchange(resizedWhileSetupOpen_, false)) {
         game_.StartGame();
     }
 }
 
 void TForm1::Panel1Resize() {
-    if (game_.BoardExists()) {
+    if (SetupDialogOpen()) {
+        resizedWhileSetupOpen_ = true;
+    } else if (game_.BoardExists()) {
         game_.StartGame();
     }
 }
 
 void TForm1::RestoreBtnClick() {
-    game_.StartGame();
+    if (!SetupDialogOpen()) {
+        game_.StartGame();
+    }
 }
+
+// While the setup dialog is open nothing acts on this window, not even assistive technology's
+// actions, which Qt's modality does not stop: an item chosen that way is put back.
 void TForm1::PlayerGrpClick() {
+    if (SetupDialogOpen()) {
+        const QSignalBlocker blocker(PlayerGrp);
+        PlayerGrp->SetItemIndex(playersItem_);
+        return;
+    }
+    playersItem_ = PlayerGrp->ItemIndex();
     game_.StartGame();
 }
 void TForm1::TypeRGrpClick() {
+    if (SetupDialogOpen()) {
+        const QSignalBlocker blocker(TypeRGrp);
+        TypeRGrp->SetItemIndex(playTypeItem_);
+        return;
+    }
+    playTypeItem_ = TypeRGrp->ItemIndex();
     game_.TypeRGrpClick();
 }
+
+bool TForm1::SetupDialogOpen() const {
+    return setupDlg_.isVisible();
+}
+
+bool TForm1::InputBlocked() const {
+    return SetupDialogOpen();
+}
+
+void TForm1::ShowHelp() {}
 
 std::string TForm1::CountText(int row) const {
     return setupDlg_.CountText(row);
@@ -221,14 +260,17 @@ void TForm1::ShowTurnCaption(const std::string& caption) {
 
 void TForm1::ClearMoveLog() {
     PlayList->clear();
+    StatusBar1->clearMessage();
 }
 
 void TForm1::AppendMoveLogLine(const std::string& line) {
+    StatusBar1->clearMessage();
     PlayList->addItem(QString::fromStdString(line));
     PlayList->setCurrentRow(PlayList->count() - 1);
 }
 
 void TForm1::RemoveLastMoveLogLine() {
+    StatusBar1->clearMessage();
     std::unique_ptr<QListWidgetItem> taken(PlayList->takeItem(PlayList->count() - 1));
     PlayList->setCurrentRow(PlayList->count() - 1);
 }

@@ -10,6 +10,7 @@
 
 #include "game/game_view.h"
 #include "game/nim_game.h"
+#include "ui/key_table.h"
 
 class QGroupBox;
 class QLabel;
@@ -55,8 +56,15 @@ class TForm1 : public QWidget, private TGameView {
   protected:
     void showEvent(QShowEvent* event) override;
 
+    void ShowHelp();
+
   private:
     void CreateControls();
+    void CreateKeyActions();
+    void RunKeyCommand(TKeyCommand command, int key);
+    void ShowHint();
+    bool SetupDialogOpen() const;
+    bool InputBlocked() const override;
 
     std::string CountText(int row) const override;
     int PlayersItem() const override;
@@ -73,6 +81,9 @@ class TForm1 : public QWidget, private TGameView {
     void StopPacingTimer() override;
 
     TSetupDlg& setupDlg_;
+    bool resizedWhileSetupOpen_ = false;
+    int playersItem_ = 0;   // the items that started the game on screen, to put back an item
+    int playTypeItem_ = 0;  // chosen while the setup dialog is open
     TNimGame game_;
     QTimer pacingTimer_;
 };

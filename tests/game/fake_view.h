@@ -18,6 +18,7 @@ class FakeView : public TGameView {
     int PlayType = 0;
     int Width = 385;
     int Height = 278;
+    bool Blocked = false;
 
     std::string TurnCaption;
     std::string PanelCaption;
@@ -32,6 +33,7 @@ class FakeView : public TGameView {
     int PlayTypeItem() const override { return PlayType; }
     int PanelWidth() const override { return Width; }
     int PanelHeight() const override { return Height; }
+    bool InputBlocked() const override { return Blocked; }
 
     void ShowTurnCaption(const std::string& caption) override { TurnCaption = caption; }
     void ClearMoveLog() override {

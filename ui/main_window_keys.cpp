@@ -1,0 +1,97 @@
+// The main window's keys: one action per key of the key table, all of them shortcuts of the main
+// window alone (none while the setup dialog or the help window is the active window), and what
+// each command does. Every command goes through the same handlers and engine calls as the mouse
+// and the buttons, so the rules, and the input ignored while the computer moves, are the same.
+#include <QAction>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "game/texts.h"
+#include "ui/U_Main.h"
+#include "ui/key_table.h"
+
+namespace {
+
+// How long a hint's message stays in the status bar, unless a move comes first.
+constexpr int HintMessageMs = 6000;
+
+}  // namespace
+
+void TForm1::CreateKeyActions() {
+    for (const TKeyBinding& binding : MainWindowKeys()) {
+        const bool keyPerRow = binding.Command == TKeyCommand::MarkRow;
+        for (int key = 0; key < static_cast<int>(binding.Keys.size()); ++key) {
+            if (!keyPerRow && key > 0) {
+                break;
+            }
+            auto* action = new QAction(QString::fromUtf8(binding.Help), this);
+            QList<QKeySequence> shortcuts;
+            for (int other = key; other < static_cast<int>(binding.Keys.size()); ++other) {
+                shortcuts << QKeySequence(QString::fromUtf8(binding.Keys[other]),
+                                          QKeySequence::PortableText);
+                if (keyPerRow) {
+                    break;
+                }
+            }
+            action->setShortcuts(shortcuts);
+            action->setShortcutContext(Qt::WindowShortcut);
+            connect(action, &QAction::triggered, this,
+                    [this, command = binding.Command, key] { RunKeyCommand(command, key); });
+            addAction(action);
+        }
+    }
+}
+
+void TForm1::RunKeyCommand(TKeyCommand command, int key) {
+    if (SetupDialogOpen()) {
+        return;
+    }
+    switch (command) {
+        case TKeyCommand::MarkRow:
+            game_.MarkNextInRow(key);
+            break;
+        case TKeyCommand::UnmarkLast:
+            game_.UnmarkLast();
+            break;
+        case TKeyCommand::UnmarkAll:
+            game_.UnmarkAll();
+            break;
+        case TKeyCommand::PressFocusedButton:
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+                button->click();
+            }
+            break;
+        case TKeyCommand::Take:
+            TakeBtnClick();
+            break;
+        case TKeyCommand::Hint:
+            ShowHint();
+            break;
+        case TKeyCommand::Undo:
+            game_.Undo();
+            break;
+        case TKeyCommand::Redo:
+            game_.Redo();
+            break;
+        case TKeyCommand::NewGame:
+            NewGameBtnClick();
+            break;
+        case TKeyCommand::RestoreGame:
+            RestoreBtnClick();
+            break;
+        case TKeyCommand::Help:
+            ShowHelp();
+            break;
+        case TKeyCommand::CloseWindow:
+            close();
+            break;
+    }
+}
+
+void TForm1::ShowHint() {
+    if (const std::optional<THint> hint = game_.Hint()) {
+        StatusBar1->showMessage(
+            QString::fromStdString(HintMessage(hint->Count, hint->Row + 1, hint->Wins)),
+            HintMessageMs);
+    }
+}
