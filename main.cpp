@@ -1,35 +1,53 @@
-// NIM's start-up: the application, the setup dialog (hidden until New Game asks for it), the main
-// window, then the event loop. Closing the main window ends the program; nothing is saved.
+// NIM's start-up: the command line (help and version need no display), the display check, the
+// application, the setup dialog (hidden until New Game asks for it), the main window, then the
+// event loop. Closing the main window ends the program; nothing is saved.
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
+#include <span>
 
+#include "platform/command_line.h"
+#include "platform/display_open_guard.h"
 #include "setup/U_Setup.h"
 #include "ui/U_Main.h"
 
 namespace {
 
-bool DisplayAvailable() {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') {
-            return true;
-        }
+// The exit code when the program must not go on to open a window.
+std::optional<int> HandleCommandLine(const TCommandLine& commandLine) {
+    switch (commandLine.Action) {
+        case TCommandAction::ShowHelp:
+            std::fputs(UsageText().c_str(), stdout);
+            return 0;
+        case TCommandAction::ShowVersion:
+            std::printf("%s\n", VersionLine(NIM_VERSION).c_str());
+            return 0;
+        case TCommandAction::Fail:
+            std::fprintf(stderr, "%s\n", commandLine.Error.c_str());
+            return UsageErrorExitCode;
+        case TCommandAction::Run:
+            break;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (!DisplayAvailable()) {
-        std::fputs(
-            "nim: no display is available (DISPLAY and WAYLAND_DISPLAY are unset); "
-            "start NIM from a desktop session.\n",
-            stderr);
-        return 1;
+    const TCommandLine commandLine =
+        ParseCommandLine(std::span<const char* const>(argv, argc).subspan(argc > 0 ? 1 : 0));
+    if (const std::optional<int> exitCode = HandleCommandLine(commandLine)) {
+        return *exitCode;
     }
+    const TDisplayEnvironment environment = ReadDisplayEnvironment();
+    if (!NamesADisplay(environment, commandLine)) {
+        std::fprintf(stderr, "%s\n", NoDisplayLine().c_str());
+        return NoDisplayExitCode;
+    }
+    std::optional<TDisplayOpenGuard> displayOpenGuard(std::in_place,
+                                                      DisplayFailureLine(environment, commandLine));
     QApplication Application(argc, argv);
+    displayOpenGuard.reset();
     QApplication::setApplicationName(QStringLiteral("NIM"));
     QApplication::setApplicationVersion(QStringLiteral(NIM_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.nim_desktop.nim"));

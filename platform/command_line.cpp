@@ -1,0 +1,178 @@
+// The command line's rules and start-up lines. The table of Qt's options follows what Qt 6 reads
+// itself: QGuiApplication (platform, theme, plugins, window geometry, title and icon, session,
+// style, reverse), QApplication (style sheet, widget count) and the X11 platform plugin (display,
+// instance name, visual, pointer grabs).
+#include "platform/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+struct TQtOption {
+    std::string_view Name;  // without its leading dash
+    bool TakesArgument;
+};
+
+constexpr std::array QtOptions = {
+    TQtOption{"platform", true},
+    TQtOption{"platformpluginpath", true},
+    TQtOption{"platformtheme", true},
+    TQtOption{"plugin", true},
+    TQtOption{"qwindowgeometry", true},
+    TQtOption{"geometry", true},
+    TQtOption{"qwindowtitle", true},
+    TQtOption{"title", true},
+    TQtOption{"qwindowicon", true},
+    TQtOption{"icon", true},
+    TQtOption{"session", true},
+    TQtOption{"style", true},
+    TQtOption{"stylesheet", true},
+    TQtOption{"display", true},
+    TQtOption{"name", true},
+    TQtOption{"visual", true},
+    TQtOption{"reverse", false},
+    TQtOption{"testability", false},
+    TQtOption{"widgetcount", false},
+    TQtOption{"nograb", false},
+    TQtOption{"dograb", false},
+};
+
+// Options Qt also reads in the form -option=value.
+constexpr std::array QtAttachedOptions = {std::string_view{"style="},
+                                          std::string_view{"stylesheet="},
+                                          std::string_view{"qmljsdebugger="}};
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+std::string ErrorLine(std::string_view what) {
+    return std::string(ProgramName) + ": " + std::string(what) + " (see '" +
+           std::string(ProgramName) + " --help')";
+}
+
+TCommandLine Failure(std::string_view what) {
+    TCommandLine result;
+    result.Action = TCommandAction::Fail;
+    result.Error = ErrorLine(what);
+    return result;
+}
+
+// The option's name without its dashes, as Qt reads it: one or two leading dashes.
+std::string_view QtOptionName(std::string_view argument) {
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    return argument;
+}
+
+std::optional<std::string> Variable(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') {
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+std::string Setting(std::string_view name, const std::optional<std::string>& value) {
+    return std::string(name) + (value ? "=\"" + *value + "\"" : " unset");
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(std::span<const char* const> arguments) {
+    TCommandLine result;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i] != nullptr ? arguments[i] : "";
+        if (optionsEnded || !argument.starts_with('-') || argument == "-") {
+            return Failure("unexpected argument " + Quoted(argument));
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "--help" || argument == "-h") {
+            result.Action = TCommandAction::ShowHelp;
+            return result;
+        }
+        if (argument == "--version") {
+            result.Action = TCommandAction::ShowVersion;
+            return result;
+        }
+        const std::string_view name = QtOptionName(argument);
+        if (std::ranges::any_of(QtAttachedOptions, [name](std::string_view prefix) {
+                return name.starts_with(prefix);
+            })) {
+            continue;
+        }
+        const auto option = std::ranges::find(QtOptions, name, &TQtOption::Name);
+        if (option == QtOptions.end()) {
+            return Failure("unknown option " + Quoted(argument));
+        }
+        if (!option->TakesArgument) {
+            continue;
+        }
+        if (i + 1 == arguments.size()) {
+            return Failure("option " + Quoted(argument) + " needs an argument");
+        }
+        const char* value = arguments[++i];
+        if (name == "platform") {
+            result.Platform = value;
+        } else if (name == "display") {
+            result.Display = value;
+        }
+    }
+    return result;
+}
+
+std::string UsageText() {
+    const std::string name(ProgramName);
+    return "Usage: " + name +
+           " [OPTION]...\n"
+           "Play Nim in a desktop window, against a friend or against the computer.\n"
+           "\n"
+           "  -h, --help     print this help and exit\n"
+           "      --version  print the name and version and exit\n"
+           "\n"
+           "Qt's own options work as in every Qt program, among them -platform NAME,\n"
+           "-display DISPLAY, -style STYLE, -stylesheet FILE, -reverse and -qwindowgeometry\n"
+           "GEOMETRY. In the game, F1 opens the help window with the rules and every key.\n"
+           "\n"
+           "Report a problem at https://github.com/nim-desktop/nimgame/issues\n";
+}
+
+std::string VersionLine(std::string_view version) {
+    return std::string(ProgramName) + " (NIM) " + std::string(version);
+}
+
+TDisplayEnvironment ReadDisplayEnvironment() {
+    return {Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"), Variable("QT_QPA_PLATFORM")};
+}
+
+bool NamesADisplay(const TDisplayEnvironment& environment, const TCommandLine& commandLine) {
+    return environment.Display || environment.WaylandDisplay || environment.QpaPlatform ||
+           commandLine.Platform || commandLine.Display;
+}
+
+std::string NoDisplayLine() {
+    return std::string(ProgramName) +
+           ": no display is available (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); "
+           "start NIM from a desktop session.";
+}
+
+std::string DisplayFailureLine(const TDisplayEnvironment& environment,
+                               const TCommandLine& commandLine) {
+    std::string settings;
+    if (commandLine.Platform) {
+        settings += "-platform " + Quoted(*commandLine.Platform) + ", ";
+    }
+    if (commandLine.Display) {
+        settings += "-display " + Quoted(*commandLine.Display) + ", ";
+    }
+    settings += Setting("DISPLAY", environment.Display) + ", " +
+                Setting("WAYLAND_DISPLAY", environment.WaylandDisplay) + ", " +
+                Setting("QT_QPA_PLATFORM", environment.QpaPlatform);
+    return std::string(ProgramName) + ": cannot open the display (" + settings +
+           "); check these settings or start NIM from a desktop session.";
+}

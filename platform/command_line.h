@@ -1,0 +1,55 @@
+// The program's command line and its start-up lines. ParseCommandLine reads the arguments before
+// Qt sees them: --help and --version, which need no display; the options Qt's application, its
+// widgets and its X11 platform plugin take (one or two leading dashes, with their argument where
+// they take one), which pass through to Qt untouched; and everything else, which is an error named
+// in one line. The lines for a missing or unusable display are built here too, from the display
+// variables, so that start-up says what it found. Plain C++: the tests read it without a display.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view ProgramName = "nimgame";
+
+enum class TCommandAction {
+    Run,          // start the game; Qt's options stay in the arguments for Qt
+    ShowHelp,     // print UsageText() on standard output, exit 0
+    ShowVersion,  // print VersionLine() on standard output, exit 0
+    Fail,         // print Error on standard error, exit UsageErrorExitCode
+};
+
+inline constexpr int UsageErrorExitCode = 2;
+inline constexpr int NoDisplayExitCode = 1;
+
+struct TCommandLine {
+    TCommandAction Action = TCommandAction::Run;
+    std::string Error;                    // one line, without the newline, for Fail
+    std::optional<std::string> Platform;  // the argument of -platform, if given
+    std::optional<std::string> Display;   // the argument of -display, if given
+};
+
+// The arguments after the program's name.
+TCommandLine ParseCommandLine(std::span<const char* const> arguments);
+
+std::string UsageText();
+std::string VersionLine(std::string_view version);
+
+// The display variables as the environment holds them; an empty value counts as unset.
+struct TDisplayEnvironment {
+    std::optional<std::string> Display;         // DISPLAY
+    std::optional<std::string> WaylandDisplay;  // WAYLAND_DISPLAY
+    std::optional<std::string> QpaPlatform;     // QT_QPA_PLATFORM
+};
+
+TDisplayEnvironment ReadDisplayEnvironment();
+
+// Whether the environment or the command line names a display or platform for Qt to open.
+bool NamesADisplay(const TDisplayEnvironment& environment, const TCommandLine& commandLine);
+
+// One line each, without the newline: nothing names a display; a display is named but Qt cannot
+// open it.
+std::string NoDisplayLine();
+std::string DisplayFailureLine(const TDisplayEnvironment& environment,
+                               const TCommandLine& commandLine);

@@ -1,0 +1,37 @@
+// TDisplayOpenGuard: while it lives, Qt's own failure to open a display ends the program with the
+// program's one-line message and exit code 1, instead of Qt's abort and its advice to reinstall.
+// It is a Qt message handler, put in place just before the application object is made and taken
+// away once it stands: it recognises the fatal message Qt gives when no platform plugin could be
+// started, and holds back the platform plugins' warnings meanwhile, so a failure prints only the
+// program's line, and a start that succeeds (perhaps on a second plugin) passes them on as usual.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <string>
+#include <vector>
+
+class TDisplayOpenGuard {
+  public:
+    // The exit code when the display cannot be opened.
+    static constexpr int FailureExitCode = 1;
+
+    explicit TDisplayOpenGuard(std::string failureLine);
+    ~TDisplayOpenGuard();
+    TDisplayOpenGuard(const TDisplayOpenGuard&) = delete;
+    TDisplayOpenGuard& operator=(const TDisplayOpenGuard&) = delete;
+
+  private:
+    struct THeldMessage {
+        QtMsgType Type;
+        const char* Category;  // Qt's category names are static strings
+        QString Text;
+    };
+
+    static void HandleMessage(QtMsgType type, const QMessageLogContext& context,
+                              const QString& text);
+
+    std::string failureLine_;
+    QtMessageHandler previousHandler_;
+    std::vector<THeldMessage> heldMessages_;
+};

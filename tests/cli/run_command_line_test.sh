@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Runs the game's binary with one command line or display setting at a time, with no display in
+# reach, and checks its exit code and the first line it prints (and that a failure prints one
+# line only: no Qt abort, no advice to reinstall).
+# Usage: run_command_line_test.sh <path-to-nimgame> <version>. Prints a line per case and exits 1
+# if any case fails.
+set -u
+
+if [[ $# -ne 2 ]]; then
+    echo "usage: $0 <path-to-nimgame> <version>" >&2
+    exit 2
+fi
+nimgame=$1
+version=$2
+failures=0
+workdir=$(mktemp -d) || exit 1
+trap 'rm -rf "$workdir"' EXIT
+
+# check NAME EXPECTED_CODE STREAM EXPECTED_FIRST_LINE LINE_COUNT -- ENV_SETTINGS... -- ARGUMENTS...
+# STREAM is stdout or stderr; the other stream must stay empty. LINE_COUNT is the number of lines
+# expected on STREAM, or "any".
+check() {
+    local name=$1 expected_code=$2 stream=$3 expected_first=$4 expected_lines=$5
+    shift 6
+    local settings=()
+    while [[ $1 != -- ]]; do
+        settings+=("$1")
+        shift
+    done
+    shift
+    # No display and no session of any kind: only what the case sets.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        "${settings[@]}" timeout 20 "$nimgame" "$@" \
+        </dev/null >"$workdir/stdout" 2>"$workdir/stderr"
+    local code=$?
+    local other=stderr
+    [[ $stream == stderr ]] && other=stdout
+    local first lines
+    first=$(head -n 1 "$workdir/$stream")
+    lines=$(wc -l <"$workdir/$stream")
+    local fault=
+    if [[ $code -ne $expected_code ]]; then
+        fault="exit code $code, expected $expected_code"
+    elif [[ $first != "$expected_first" ]]; then
+        fault="first line on $stream: '$first'; expected '$expected_first'"
+    elif [[ $expected_lines != any && $lines -ne $expected_lines ]]; then
+        fault="$lines lines on $stream, expected $expected_lines"
+    elif [[ -s $workdir/$other ]]; then
+        fault="unexpected output on $other"
+    fi
+    if [[ -n $fault ]]; then
+        echo "command_line: FAILED: $name: $fault"
+        echo "--- stdout:"
+        cat "$workdir/stdout"
+        echo "--- stderr:"
+        cat "$workdir/stderr"
+        failures=$((failures + 1))
+    else
+        echo "command_line: ok: $name"
+    fi
+}
+
+see_help="(see 'nimgame --help')"
+check "--help" 0 stdout "Usage: nimgame [OPTION]..." any -- -- --help
+check "-h beside Qt options" 0 stdout "Usage: nimgame [OPTION]..." any -- -- -style Fusion -h
+check "--version" 0 stdout "nimgame (NIM) $version" 1 -- -- --version
+check "unknown option" 2 stderr "nimgame: unknown option '--frobnicate' $see_help" 1 -- -- \
+    --frobnicate
+check "Qt option without its argument" 2 stderr \
+    "nimgame: option '-platform' needs an argument $see_help" 1 -- -- -platform
+check "stray argument" 2 stderr "nimgame: unexpected argument 'board.txt' $see_help" 1 -- -- \
+    board.txt
+check "no display" 1 stderr "nimgame: no display is available (DISPLAY, WAYLAND_DISPLAY and \
+QT_QPA_PLATFORM are unset); start NIM from a desktop session." 1 -- --
+check "stale DISPLAY" 1 stderr "nimgame: cannot open the display (DISPLAY=\":9999\", \
+WAYLAND_DISPLAY unset, QT_QPA_PLATFORM unset); check these settings or start NIM from a desktop \
+session." 1 -- DISPLAY=:9999 --
+check "bad WAYLAND_DISPLAY" 1 stderr "nimgame: cannot open the display (DISPLAY unset, \
+WAYLAND_DISPLAY=\"nimgame-no-such-socket\", QT_QPA_PLATFORM unset); check these settings or start \
+NIM from a desktop session." 1 -- WAYLAND_DISPLAY=nimgame-no-such-socket --
+check "QT_QPA_PLATFORM=xcb without a display" 1 stderr "nimgame: cannot open the display \
+(DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=\"xcb\"); check these settings or start NIM \
+from a desktop session." 1 -- QT_QPA_PLATFORM=xcb --
+check "-platform xcb without a display" 1 stderr "nimgame: cannot open the display (-platform \
+'xcb', DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM unset); check these settings or start \
+NIM from a desktop session." 1 -- -- -platform xcb
+
+if [[ $failures -ne 0 ]]; then
+    echo "command_line: $failures case(s) FAILED"
+    exit 1
+fi
+echo "command_line: all cases passed"
