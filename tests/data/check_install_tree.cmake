@@ -1,6 +1,8 @@
 # Installs the build tree under a scratch prefix, as the Debian package lays it out under /usr, and
-# checks that a desktop finds the game there: program, menu entry, icons, metadata, licence.
-# Run with -DBUILD_DIR= -DSTAGE_DIR= -DAPP_ID= -DDESKTOP_FILE_VALIDATE= -DAPPSTREAMCLI=.
+# checks that a desktop finds the game there: program, menu entry, icons at every size, metadata,
+# manual page, changelog, copyright; then composes the software-centre catalogue from it.
+# Run with -DBUILD_DIR= -DSTAGE_DIR= -DAPP_ID= -DICON_SIZES=16,22,... -DDESKTOP_FILE_VALIDATE=
+# -DAPPSTREAMCLI=.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI)
@@ -24,9 +26,15 @@ set(expected
     "${prefix}/games/nimgame"
     "${desktop}"
     "${prefix}/share/metainfo/${APP_ID}.metainfo.xml"
-    "${prefix}/share/icons/hicolor/32x32/apps/${APP_ID}.png"
     "${prefix}/share/icons/hicolor/scalable/apps/${APP_ID}.svg"
+    "${prefix}/share/icons/hicolor/symbolic/apps/${APP_ID}-symbolic.svg"
+    "${prefix}/share/man/man6/nimgame.6.gz"
+    "${prefix}/share/doc/nimgame/changelog.gz"
     "${prefix}/share/doc/nimgame/copyright")
+string(REPLACE "," ";" icon_sizes "${ICON_SIZES}")
+foreach(size IN LISTS icon_sizes)
+    list(APPEND expected "${prefix}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
+endforeach()
 foreach(file IN LISTS expected)
     if(NOT EXISTS "${file}" OR IS_DIRECTORY "${file}")
         message(FATAL_ERROR "missing from the installed tree: ${file}\ninstall log:\n${out}")
@@ -63,4 +71,11 @@ execute_process(
 if(NOT rc EQUAL 0 OR NOT out MATCHES "Validation was successful\\.")
     message(FATAL_ERROR "appstreamcli validate-tree (${rc}):\n${out}")
 endif()
-message(STATUS "installed tree under ${STAGE_DIR} is complete and valid")
+
+execute_process(
+    COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/../../packaging/check-compose.sh" "${STAGE_DIR}" "${APP_ID}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "appstreamcli compose on the installed tree (${rc}):\n${out}")
+endif()
+message(STATUS "${out}installed tree under ${STAGE_DIR} is complete and valid")
