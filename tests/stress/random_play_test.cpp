@@ -6,8 +6,9 @@
 // first broken invariant and names the seed and the event. NIM_RANDOM_PLAY_SEED replays a seed and
 // NIM_RANDOM_PLAY_EVENTS sets the length of the run. The computer's pause never ends by itself:
 // the run ends it, one step of the computer's move at a time, at random points between events
-// (and behind the open New Game dialog), so a seed replays the same run on any machine. A case
-// the random run found stands beside it as a test of its own.
+// (and behind the open New Game dialog), so a seed replays the same run on any machine. Presses
+// land only on the part of a token the panel shows, and new boards are checked against a reading
+// rule of the run's own. Cases the random run found stand beside it as tests of their own.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -43,6 +44,7 @@
 #include "expected_result.h"
 #include "game/board.h"
 #include "game/nim_game.h"
+#include "game/texts.h"
 #include "platform/radio_group.h"
 #include "platform/string_grid.h"
 #include "setup/U_Setup.h"
@@ -51,26 +53,25 @@
 
 namespace {
 
-constexpr std::uint32_t DefaultSeed = 1215;
-constexpr long DefaultEvents = 100000;
+// Seed 11 once pressed past the panel's edge, onto the move log, at event 9568.
+constexpr std::uint32_t DefaultSeeds[] = {1215, 11, 2024};
+constexpr long DefaultEvents = 30000;
 // Long enough never to end during a run: the run ends each pause itself.
 constexpr std::chrono::hours ComputerPause{24};
 constexpr std::size_t TraceLength = 16;
 
-// A numeric environment variable: the fallback when unset, nothing when it is not a number.
+// Reads a numeric environment variable into value, which an unset one leaves alone; false when
+// it is set to something that is not a number.
 template <typename Number>
-std::optional<Number> EnvironmentNumber(const char* name, Number fallback) {
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0') {
-        return fallback;
+bool ReadEnvironment(const char* name, std::optional<Number>& value) {
+    const std::string_view text = std::getenv(name) ? std::getenv(name) : "";
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || (error == std::errc() && end == text.data() + text.size())) {
+        value = text.empty() ? value : number;
+        return true;
     }
-    const std::string_view digits(text);
-    Number value{};
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        return std::nullopt;
-    }
-    return value;
+    return false;
 }
 
 void Put(std::ostringstream& out, const QString& part) {
@@ -87,60 +88,91 @@ std::string Say(const Parts&... parts) {
     return out.str();
 }
 
-struct Pairing {
-    const char* First;
-    const char* Second;
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The reading rule, worked out from its description rather than taken from the game: leading
+// spaces skipped, then decimal (an optional sign and digits, within the signed 32-bit range) or
+// hexadecimal without a sign ("$", "x", "X", "0x" or "0X" and at most eight significant hex
+// digits, taken as a signed 32-bit value), with nothing after; anything else reads as 8.
+int ExpectedCount(std::string_view text) {
+    const auto allOf = [](std::string_view digits, std::string_view alphabet) {
+        return !digits.empty() && digits.find_first_not_of(alphabet) == std::string_view::npos;
+    };
+    const auto significant = [](std::string_view digits) {
+        const std::size_t first = digits.find_first_not_of('0');
+        return first == std::string_view::npos ? std::string("0")
+                                               : std::string(digits.substr(first));
+    };
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    for (const std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
+        if (text.starts_with(prefix)) {
+            const std::string_view digits = text.substr(prefix.size());
+            if (!allOf(digits, "0123456789abcdefABCDEF") || significant(digits).size() > 8) {
+                return DefaultCount;
+            }
+            return static_cast<std::int32_t>(
+                static_cast<std::uint32_t>(std::stoul(significant(digits), nullptr, 16)));
+        }
+    }
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    if (!allOf(text, "0123456789") || significant(text).size() > 10) {
+        return DefaultCount;
+    }
+    const long long value = (negative ? -1 : 1) * std::stoll(significant(text));
+    return value < INT32_MIN || value > INT32_MAX ? DefaultCount : static_cast<int>(value);
+}
+
+// Count texts a player might type, with the counts they stand for: numbers in every form the
+// reading rule knows and many it does not.
+struct CountText {
+    std::string_view Text;
+    int Count;
 };
-
-// By the Players item: who moves first and who second.
-constexpr Pairing Pairings[] = {
-    {"Human #1", "Human #2"}, {"Computer", "Human"}, {"Human", "Computer"}};
-
-// Count texts a player might type: numbers in every form the reading rule knows and many it
-// does not.
 // clang-format off
-constexpr std::string_view CountTexts[] = {
-    "", "   ", "+", "-", "0", "1", "7", "+5", "-3", "-0", "00012", "30", "31", "29", "100",
-    " 7", "7 ", "  12  ", "\t4",
-    "$1F", "$1f", "0x10", "0X1e", "x7", "X1D", "$", "0x", "x", "$FFFFFFFF", "$7FFFFFFF",
-    "$80000000", "0x100000000", "$000000001F",
-    "1234567890", "9999999999", "2147483647", "2147483648", "-2147483648", "-2147483649",
-    "-1234567890",
-    "junk", "12abc", "1 2", "3.5", "1e3", "+-3", "--3", "0x-5", "$ 5", "x 5",
-    "five ≠ 5", "٣", "５", "é"};
+constexpr CountText CountTexts[] = {
+    {"", 8}, {"   ", 8}, {"+", 8}, {"-", 8}, {"0", 0}, {"1", 1}, {"7", 7}, {"+5", 5}, {"-3", -3},
+    {"-0", 0}, {"00012", 12}, {"0000000000002", 2}, {"30", 30}, {"31", 31}, {"29", 29},
+    {"100", 100}, {" 7", 7}, {"  +12", 12}, {"7 ", 8}, {"  12  ", 8}, {"\t4", 8},
+    {"$1F", 31}, {"$1f", 31}, {"0x10", 16}, {"0X1e", 30}, {"x7", 7}, {"X1D", 29}, {"$", 8},
+    {"0x", 8}, {"x", 8}, {"$FFFFFFFF", -1}, {"$7FFFFFFF", INT32_MAX}, {"$80000000", INT32_MIN},
+    {"0x100000000", 8}, {"$000000001F", 31},
+    {"1234567890", 1234567890}, {"9999999999", 8}, {"2147483647", INT32_MAX}, {"2147483648", 8},
+    {"-2147483648", INT32_MIN}, {"-2147483649", 8}, {"-1234567890", -1234567890},
+    {"junk", 8}, {"12abc", 8}, {"1 2", 8}, {"3.5", 8}, {"1e3", 8}, {"+-3", 8}, {"--3", 8},
+    {"-$5", 8}, {"+0x5", 8}, {"00x5", 8}, {"0x-5", 8}, {"$ 5", 8}, {"x 5", 8},
+    {"five ≠ 5", 8}, {"٣", 8}, {"５", 8}, {"é", 8}};
 // clang-format on
 
 // Pieces of junk count texts; each a whole UTF-8 character or more.
 constexpr std::string_view JunkPieces[] = {"0", "1", "7", "9", "a", "F",  "x",  "$",
                                            "+", "-", " ", "≠", "é", "五", "\t", "0x"};
 
-struct ButtonChoice {
-    Qt::MouseButton Button;
+// One of several choices, drawn by its weight.
+template <typename Value>
+struct Choice {
+    Value Is;
     const char* Name;
     int Weight;
 };
-constexpr ButtonChoice Buttons[] = {
+
+constexpr Choice<Qt::MouseButton> Buttons[] = {
     {Qt::LeftButton, "left", 6}, {Qt::RightButton, "right", 2}, {Qt::MiddleButton, "middle", 2}};
 
-struct KeysChoice {
-    Qt::KeyboardModifiers Keys;
-    const char* Name;
-    int Weight;
-};
-constexpr KeysChoice KeyChoices[] = {{Qt::NoModifier, "", 12},
-                                     {Qt::ShiftModifier, "+shift", 6},
-                                     {Qt::ControlModifier, "+ctrl", 1},
-                                     {Qt::ShiftModifier | Qt::AltModifier, "+shift+alt", 1}};
+constexpr Choice<Qt::KeyboardModifiers> KeyChoices[] = {
+    {Qt::NoModifier, "", 12},
+    {Qt::ShiftModifier, "+shift", 6},
+    {Qt::ControlModifier, "+ctrl", 1},
+    {Qt::ShiftModifier | Qt::AltModifier, "+shift+alt", 1}};
 
 enum class DialogClose { Ok, CloseBox, Escape };
-struct CloseChoice {
-    DialogClose Close;
-    const char* Name;
-    int Weight;
-};
-constexpr CloseChoice Closings[] = {{DialogClose::Ok, "OK", 5},
-                                    {DialogClose::CloseBox, "close box", 3},
-                                    {DialogClose::Escape, "Escape", 2}};
+constexpr Choice<DialogClose> Closings[] = {{DialogClose::Ok, "OK", 5},
+                                            {DialogClose::CloseBox, "close box", 3},
+                                            {DialogClose::Escape, "Escape", 2}};
 
 struct TokenPlace {
     const TShape* Token;
@@ -154,7 +186,7 @@ struct Snapshot {
     std::array<std::vector<TokenPlace>, NbrRows> Rows;
     std::array<int, NbrRows> Counts{};
     QStringList Log;
-    QString Turn;
+    QString ToMove;  // the player whose turn it is
     bool ComputerMoving = false;
     bool GameOver = false;
     int SelRow = 0;
@@ -228,8 +260,8 @@ class RandomPlay {
           setup_(setup),
           pacingTimer_(form.findChild<QTimer*>(QStringLiteral("PacingTimer"))),
           random_(seed),
-          moveLine_(QStringLiteral("^(Human #1|Human #2|Human|Computer) takes ([1-9][0-9]*) "
-                                   "(tokens?) from row ([1-5])$")) {}
+          moveLine_(QStringLiteral("^(.+) takes ([1-9][0-9]*) (tokens?) from row ([1-%1])$")
+                        .arg(NbrRows)) {}
 
     // Runs one random event; Violation then tells what it broke.
     std::string Step();
@@ -240,24 +272,28 @@ class RandomPlay {
     std::string MouseEvents() const { return mouseEvents_.Text(); }
 
   private:
+    // One kind of event: a new kind is one more entry in the table in Step.
     struct EventKind {
         const char* Name;
         int Weight;          // while a game is on
         int WeightGameOver;  // after it ended
-        Outcome (RandomPlay::*Run)();
+        Outcome (*Run)(RandomPlay&);
     };
 
     const TGameState& State() const { return form_.Game().State(); }
     int Draw(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    template <typename Choice, std::size_t N, typename WeightOf>
-    const Choice& Pick(const Choice (&choices)[N], WeightOf weightOf);
-    template <typename Choice, std::size_t N>
-    const Choice& Pick(const Choice (&choices)[N]) {
-        return Pick(choices, [](const Choice& choice) { return choice.Weight; });
+    template <typename Option, std::size_t N, typename WeightOf>
+    const Option& Pick(const Option (&options)[N], WeightOf weightOf);
+    template <typename Option, std::size_t N>
+    const Option& Pick(const Option (&options)[N]) {
+        return Pick(options, [](const Option& option) { return option.Weight; });
     }
 
     Snapshot Snap() const;
     QStringList Log() const;
+    TPlayerNames Players() const { return PlayerNames(form_.PlayerGrp->ItemIndex()); }
+    int RowOf(const TShape* token) const;
+    QRect VisiblePart(const TShape& token) const;
     std::optional<LoggedMove> ReadMoveLine(const QString& line) const;
     void ClickOn(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton,
                  Qt::KeyboardModifiers keys = {});
@@ -277,9 +313,7 @@ class RandomPlay {
     Outcome DoubleClickToken();
     Outcome Take();
     Outcome RestoreGame();
-    Outcome ChoosePlayers();
-    Outcome ChoosePlayType();
-    Outcome ChooseItem(TRadioGroup* group, const char* name);
+    Outcome ChooseItem(TRadioGroup* group);
     Outcome NewGame();
     Outcome Resize();
     void EndComputerPauses(int count);
@@ -309,43 +343,43 @@ class RandomPlay {
     MouseEventLog mouseEvents_;
 };
 
-template <typename Choice, std::size_t N, typename WeightOf>
-const Choice& RandomPlay::Pick(const Choice (&choices)[N], WeightOf weightOf) {
+template <typename Option, std::size_t N, typename WeightOf>
+const Option& RandomPlay::Pick(const Option (&options)[N], WeightOf weightOf) {
     int total = 0;
-    for (const Choice& choice : choices) {
-        total += weightOf(choice);
+    for (const Option& option : options) {
+        total += weightOf(option);
     }
     int draw = Draw(0, total - 1);
-    for (const Choice& choice : choices) {
-        if (draw < weightOf(choice)) {
-            return choice;
+    for (const Option& option : options) {
+        if (draw < weightOf(option)) {
+            return option;
         }
-        draw -= weightOf(choice);
+        draw -= weightOf(option);
     }
-    return choices[N - 1];
+    return options[N - 1];
 }
 
 std::string RandomPlay::Step() {
     static constexpr EventKind Events[] = {
-        {"press a token", 380, 0, &RandomPlay::PressToken},
-        {"press the panel", 40, 20, &RandomPlay::PressPanel},
-        {"double-click a token", 40, 0, &RandomPlay::DoubleClickToken},
-        {"take", 170, 20, &RandomPlay::Take},
-        {"wait", 150, 30, &RandomPlay::Wait},
-        {"wait for the computer", 40, 0, &RandomPlay::WaitForComputer},
-        {"restore game", 4, 40, &RandomPlay::RestoreGame},
-        {"players", 3, 30, &RandomPlay::ChoosePlayers},
-        {"play type", 2, 20, &RandomPlay::ChoosePlayType},
-        {"new game", 3, 30, &RandomPlay::NewGame},
-        {"resize", 2, 10, &RandomPlay::Resize},
+        {"press a token", 380, 0, [](RandomPlay& play) { return play.PressToken(); }},
+        {"press the panel", 40, 20, [](RandomPlay& play) { return play.PressPanel(); }},
+        {"double-click a token", 40, 0, [](RandomPlay& play) { return play.DoubleClickToken(); }},
+        {"take", 170, 20, [](RandomPlay& play) { return play.Take(); }},
+        {"wait", 150, 30, [](RandomPlay& play) { return play.Wait(); }},
+        {"wait for the computer", 40, 0, [](RandomPlay& play) { return play.WaitForComputer(); }},
+        {"restore game", 4, 40, [](RandomPlay& play) { return play.RestoreGame(); }},
+        {"players", 3, 30, [](RandomPlay& play) { return play.ChooseItem(play.form_.PlayerGrp); }},
+        {"play type", 2, 20, [](RandomPlay& play) { return play.ChooseItem(play.form_.TypeRGrp); }},
+        {"new game", 3, 30, [](RandomPlay& play) { return play.NewGame(); }},
+        {"resize", 2, 10, [](RandomPlay& play) { return play.Resize(); }},
     };
     before_ = Snap();
     mouseEvents_.Clear();
     const bool over = before_.GameOver;
-    const EventKind* chosen = &Pick(
+    const EventKind& chosen = Pick(
         Events, [over](const EventKind& kind) { return over ? kind.WeightGameOver : kind.Weight; });
-    outcome_ = (this->*chosen->Run)();
-    ++tally_[chosen->Name];
+    outcome_ = chosen.Run(*this);
+    ++tally_[chosen.Name];
     duringComputerMove_ += before_.ComputerMoving ? 1 : 0;
     gamesFinished_ += !before_.GameOver && State().GameOver && form_.PlayList->count() > 0;
     trace_.push_back(Say(events_++, ": ", outcome_.What));
@@ -381,7 +415,7 @@ Snapshot RandomPlay::Snap() const {
         }
     }
     snap.Log = Log();
-    snap.Turn = form_.HumanRGrp->title();
+    snap.ToMove = Text(State().FirstToMove ? State().Player1Name : State().Player2Name);
     snap.ComputerMoving = form_.Game().ComputerMoving();
     snap.GameOver = State().GameOver;
     snap.SelRow = State().SelRow;
@@ -420,7 +454,8 @@ std::string RandomPlay::RandomCountText() {
     switch (Draw(0, 5)) {
         case 0:
         case 1:
-            return std::string(CountTexts[Draw(0, static_cast<int>(std::size(CountTexts)) - 1)]);
+            return std::string(
+                CountTexts[Draw(0, static_cast<int>(std::size(CountTexts)) - 1)].Text);
         case 2:
             return std::string(Draw(0, 2), ' ') + std::to_string(Draw(-5, 40)) +
                    std::string(Draw(0, 2), ' ');
@@ -454,11 +489,29 @@ void RandomPlay::WhenDialogOpen(std::function<void()> act, int triesLeft) {
     });
 }
 
+// The row that holds the token, or -1.
+int RandomPlay::RowOf(const TShape* token) const {
+    for (int row = 0; row < NbrRows; ++row) {
+        if (IndexOf(State().Rows[row].Tokens, token) >= 0) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+// The part of the token's square that the panel shows: the layout lets the bottom row and the last
+// column run past the panel's edge, and a press there reaches whatever lies beyond it.
+QRect RandomPlay::VisiblePart(const TShape& token) const {
+    return QRect(token.Left, token.Top, token.Width, token.Height)
+        .intersected(form_.Panel1->rect());
+}
+
+// A press on the visible part of a random token.
 std::optional<RandomPlay::Press> RandomPlay::PickPress() {
     std::vector<std::pair<int, int>> places;
     for (int row = 0; row < NbrRows; ++row) {
         for (std::size_t i = 0; i < State().Rows[row].Tokens.size(); ++i) {
-            if (State().Rows[row].Tokens[i]->Width > 0) {
+            if (!VisiblePart(*State().Rows[row].Tokens[i]).isEmpty()) {
                 places.emplace_back(row, static_cast<int>(i));
             }
         }
@@ -468,13 +521,14 @@ std::optional<RandomPlay::Press> RandomPlay::PickPress() {
     }
     const auto [row, index] = places[Draw(0, static_cast<int>(places.size()) - 1)];
     const TShape& token = *State().Rows[row].Tokens[index];
-    const QPoint point(token.Left + Draw(0, token.Width - 1),
-                       token.Top + Draw(0, token.Height - 1));
-    const ButtonChoice& button = Pick(Buttons);
-    const KeysChoice& keys = Pick(KeyChoices);
+    const QRect visible = VisiblePart(token);
+    const QPoint point(Draw(visible.left(), visible.right()),
+                       Draw(visible.top(), visible.bottom()));
+    const auto& button = Pick(Buttons);
+    const auto& keys = Pick(KeyChoices);
     return Press{point,
-                 button.Button,
-                 keys.Keys,
+                 button.Is,
+                 keys.Is,
                  {Say(button.Name, keys.Name, " on row ", row + 1, " token ", index + 1),
                   Effect::TogglesToken, &token, row}};
 }
@@ -492,15 +546,10 @@ Outcome RandomPlay::PressToken() {
 Outcome RandomPlay::PressPanel() {
     const QPoint point(Draw(0, form_.Panel1->width() - 1), Draw(0, form_.Panel1->height() - 1));
     const TShape* token = form_.Panel1->TokenAt(point);
-    int row = -1;
-    for (int r = 0; r < NbrRows && token; ++r) {
-        for (const auto& entry : State().Rows[r].Tokens) {
-            row = entry.get() == token ? r : row;
-        }
-    }
-    const ButtonChoice& button = Pick(Buttons);
-    const KeysChoice& keys = Pick(KeyChoices);
-    ClickOn(form_.Panel1, point, button.Button, keys.Keys);
+    const int row = RowOf(token);
+    const auto& button = Pick(Buttons);
+    const auto& keys = Pick(KeyChoices);
+    ClickOn(form_.Panel1, point, button.Is, keys.Is);
     return {Say("press ", button.Name, keys.Name, " on the panel at ", point.x(), ",", point.y(),
                 token ? Say(", row ", row + 1) : ", no token"),
             token ? Effect::TogglesToken : Effect::Nothing, token, row};
@@ -530,15 +579,8 @@ Outcome RandomPlay::RestoreGame() {
     return {"Restore game", Effect::StartsGame};
 }
 
-Outcome RandomPlay::ChoosePlayers() {
-    return ChooseItem(form_.PlayerGrp, "Players");
-}
-
-Outcome RandomPlay::ChoosePlayType() {
-    return ChooseItem(form_.TypeRGrp, "Play type");
-}
-
-Outcome RandomPlay::ChooseItem(TRadioGroup* group, const char* name) {
+Outcome RandomPlay::ChooseItem(TRadioGroup* group) {
+    const QString name = group->title();
     const int was = group->ItemIndex();
     const int item = Draw(0, group->ItemCount() - 1);
     ClickOn(group->findChildren<QRadioButton*>().at(item));
@@ -560,7 +602,7 @@ Outcome RandomPlay::NewGame() {
         writes.push_back({Draw(0, NbrRows - 1), RandomCountText()});
     }
     const int randomBoard = Draw(0, 3);  // 0 before the writes, 1 after them, else not at all
-    const CloseChoice& close = Pick(Closings);
+    const auto& close = Pick(Closings);
     const int pausesBehind = Draw(0, 2);
     bool acted = false;
     WhenDialogOpen(
@@ -576,7 +618,7 @@ Outcome RandomPlay::NewGame() {
             if (randomBoard == 1) {
                 ClickOn(setup_.RandomBoardBtn);
             }
-            switch (close.Close) {
+            switch (close.Is) {
                 case DialogClose::Ok:
                     ClickOn(setup_.OKBtn);
                     break;
@@ -601,7 +643,7 @@ Outcome RandomPlay::NewGame() {
             : randomBoard == 1 ? ", Random Board last"
                                : "",
             ", ", close.Name, pausesBehind > 0 ? Say(", ", pausesBehind, " pauses behind it") : "");
-    Outcome outcome{what, close.Close == DialogClose::Ok ? Effect::StartsGame : Effect::Nothing};
+    Outcome outcome{what, close.Is == DialogClose::Ok ? Effect::StartsGame : Effect::Nothing};
 
     if (!acted || setup_.isVisible()) {
         outcome.Problem = acted ? "the New Game dialog stayed open" : "no New Game dialog opened";
@@ -690,8 +732,16 @@ std::string RandomPlay::Violation() const {
 }
 
 // Every token a distinct object in one row, the rows laid out top to bottom and each left to
-// right, every token a circle of the board's cell, pressable at its centre.
+// right, every token a circle of the board's cell with its centre on the panel. The panel is
+// uncovered, and each corner of the part of a token it shows presses that token.
 std::string RandomPlay::BoardViolation() const {
+    const QRect panel = form_.Panel1->rect();
+    for (const QPoint corner :
+         {panel.topLeft(), panel.topRight(), panel.bottomLeft(), panel.bottomRight()}) {
+        if (form_.childAt(form_.Panel1->mapTo(&form_, corner)) != form_.Panel1) {
+            return Say("the panel is covered at its corner ", corner.x(), ",", corner.y());
+        }
+    }
     std::unordered_set<const TShape*> seen;
     int rowTop = -1;
     for (int row = 0; row < NbrRows; ++row) {
@@ -725,11 +775,15 @@ std::string RandomPlay::BoardViolation() const {
                            State().TokenSize);
             }
             const QPoint centre(token->Left + token->Width / 2, token->Top + token->Height / 2);
-            if (!form_.Panel1->rect().contains(centre)) {
+            if (!panel.contains(centre)) {
                 return Say(where, "'s centre ", centre.x(), ",", centre.y(), " is off the panel");
             }
-            if (token->Width > 0 && form_.Panel1->TokenAt(centre) != token) {
-                return where + " is not the token at its centre";
+            const QRect visible = VisiblePart(*token);
+            for (const QPoint corner : {visible.topLeft(), visible.bottomRight()}) {
+                if (!visible.isEmpty() && form_.Panel1->TokenAt(corner) != token) {
+                    return Say(where, " is not the token at ", corner.x(), ",", corner.y(),
+                               ", a corner of its visible part");
+                }
             }
         }
     }
@@ -744,7 +798,7 @@ std::string RandomPlay::SelectionViolation(const std::vector<LoggedMove>& moves)
     if (State().SelRow < 0 || State().SelRow >= NbrRows) {
         return Say("SelRow is ", State().SelRow);
     }
-    if (computer && (moves.empty() || moves.back().Mover != "Computer")) {
+    if (computer && (moves.empty() || moves.back().Mover != Text(ComputerName))) {
         return "the computer moves but the log's last line is not its move";
     }
     int silver = 0;
@@ -801,9 +855,8 @@ std::string RandomPlay::CountViolation(const std::vector<LoggedMove>& moves) con
 // the player to move; the pacing timer runs exactly while the computer moves.
 std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) const {
     const TGameState& state = State();
-    const Pairing& pairing = Pairings[form_.PlayerGrp->ItemIndex()];
-    const QString first = QString::fromUtf8(pairing.First);
-    const QString second = QString::fromUtf8(pairing.Second);
+    const QString first = Text(Players().First);
+    const QString second = Text(Players().Second);
     const QString caption = form_.Panel1->Caption();
     const QString turn = form_.HumanRGrp->title();
     const bool computer = form_.Game().ComputerMoving();
@@ -817,7 +870,8 @@ std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) co
     if (state.LastTakerLoses != (form_.TypeRGrp->ItemIndex() == 1)) {
         return "LastTakerLoses disagrees with the Play type";
     }
-    if (turn != "Your turn " + (state.FirstToMove ? first : second)) {
+    const auto turnOf = [](const QString& name) { return Text(TurnCaption(name.toStdString())); };
+    if (turn != turnOf(state.FirstToMove ? first : second)) {
         return Say("the turn caption is \"", turn, "\" with FirstToMove ", state.FirstToMove);
     }
     if (pacingTimer_->isActive() != computer) {
@@ -825,7 +879,8 @@ std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) co
                    "running while the computer is ", computer ? "" : "not ", "moving");
     }
     if (computer) {
-        if (state.GameOver || total == 0 || !caption.isEmpty() || turn != "Your turn Computer") {
+        if (state.GameOver || total == 0 || !caption.isEmpty() ||
+            turn != Text(TurnCaption(ComputerName))) {
             return Say("during the computer's move: GameOver ", state.GameOver, ", ", total,
                        " tokens, caption \"", caption, "\", turn \"", turn, "\"");
         }
@@ -836,13 +891,13 @@ std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) co
     }
     if (!state.GameOver) {
         const QString toMove = moves.size() % 2 == 0 ? first : second;
-        if (!caption.isEmpty() || turn != "Your turn " + toMove) {
+        if (!caption.isEmpty() || turn != turnOf(toMove)) {
             return Say("a game in progress shows caption \"", caption, "\" and turn \"", turn,
                        "\" after ", moves.size(), " moves");
         }
         return {};
     }
-    QString result = QString::fromUtf8("No tokens: use New Game to set the counts");
+    QString result = Text(NoTokensMessage);
     if (!moves.empty()) {
         const QString mover = moves.back().Mover;
         const QString other = mover == first ? second : first;
@@ -859,16 +914,16 @@ std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) co
 // Each line a well-formed move by the player whose turn it was, the last one selected.
 std::string RandomPlay::LogViolation(const QStringList& log, std::vector<LoggedMove>& moves) const {
     const int players = form_.PlayerGrp->ItemIndex();
-    if (players < 0 || players >= static_cast<int>(std::size(Pairings))) {
+    if (players < 0 || players >= form_.PlayerGrp->ItemCount()) {
         return Say("Players item ", players, " is selected");
     }
-    const Pairing& pairing = Pairings[players];
+    const TPlayerNames pairing = Players();
     for (int i = 0; i < log.size(); ++i) {
         const std::optional<LoggedMove> move = ReadMoveLine(log[i]);
         if (!move) {
             return Say("the log's line ", i + 1, " reads \"", log[i], "\"");
         }
-        if (move->Mover != (i % 2 == 0 ? pairing.First : pairing.Second)) {
+        if (move->Mover != Text(i % 2 == 0 ? pairing.First : pairing.Second)) {
             return Say("the log's line ", i + 1, " \"", log[i], "\" is out of turn");
         }
         moves.push_back(*move);
@@ -904,7 +959,7 @@ std::string RandomPlay::EventViolation(const std::vector<LoggedMove>& moves) con
             const int count = static_cast<int>(
                 std::count_if(tokens.begin(), tokens.end(), [](auto& t) { return t.Selected; }));
             if (count > 0) {
-                take = LoggedMove{before.Turn.mid(QStringLiteral("Your turn ").size()), count, row};
+                take = LoggedMove{before.ToMove, count, row};
             }
         }
     }
@@ -925,7 +980,7 @@ std::string RandomPlay::EventViolation(const std::vector<LoggedMove>& moves) con
     }
 
     const int computerRow =
-        !moves.empty() && moves.back().Mover == "Computer" ? moves.back().Row : -1;
+        !moves.empty() && moves.back().Mover == Text(ComputerName) ? moves.back().Row : -1;
     const bool pressed =
         (outcome_.Kind == Effect::TogglesToken || outcome_.Kind == Effect::KeepsToken) &&
         !before.ComputerMoving;
@@ -965,7 +1020,7 @@ std::string RandomPlay::EventViolation(const std::vector<LoggedMove>& moves) con
 std::string RandomPlay::StartViolation() const {
     for (int row = 0; row < NbrRows; ++row) {
         const std::string text = setup_.CountText(row);
-        if (State().Rows[row].Count != ReadCount(text)) {
+        if (State().Rows[row].Count != ExpectedCount(text)) {
             return Say("row ", row + 1, " was built with count ", State().Rows[row].Count,
                        " from the text \"", text.substr(0, 40), "\"");
         }
@@ -984,24 +1039,18 @@ void Show(TForm1& form) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Game().BoardExists(); }));
 }
 
-TEST(RandomPlayTest, EveryEventKeepsTheGameConsistent) {
-    const std::optional<std::uint32_t> seed =
-        EnvironmentNumber<std::uint32_t>("NIM_RANDOM_PLAY_SEED", DefaultSeed);
-    const std::optional<long> events =
-        EnvironmentNumber<long>("NIM_RANDOM_PLAY_EVENTS", DefaultEvents);
-    ASSERT_TRUE(seed) << "NIM_RANDOM_PLAY_SEED is not a 32-bit unsigned number";
-    ASSERT_TRUE(events) << "NIM_RANDOM_PLAY_EVENTS is not a number";
-    std::cout << "random play seed " << *seed << std::endl;
-
-    TSetupDlg setup(nullptr, *seed);
+// One run of the given length from a seed, stopped at the first broken invariant.
+void PlayRandomly(std::uint32_t seed, long events) {
+    std::cout << "random play seed " << seed << std::endl;
+    TSetupDlg setup(nullptr, seed);
     TForm1 form(setup, ComputerPause);
     ASSERT_NO_FATAL_FAILURE(Show(form));
 
-    RandomPlay play(form, setup, *seed);
-    for (long event = 0; event < *events; ++event) {
+    RandomPlay play(form, setup, seed);
+    for (long event = 0; event < events; ++event) {
         const std::string what = play.Step();
         if (const std::string problem = play.Violation(); !problem.empty()) {
-            FAIL() << "random play seed " << *seed << ", event " << event << " (" << what
+            FAIL() << "random play seed " << seed << ", event " << event << " (" << what
                    << "): " << problem << "\n"
                    << play.Trace() << "\n"
                    << play.MouseEvents();
@@ -1010,10 +1059,31 @@ TEST(RandomPlayTest, EveryEventKeepsTheGameConsistent) {
     std::cout << "random play: " << play.Tally() << std::endl;
 }
 
+// The fixed seeds, or the one NIM_RANDOM_PLAY_SEED names.
+TEST(RandomPlayTest, EveryEventKeepsTheGameConsistent) {
+    std::optional<std::uint32_t> seed;
+    std::optional<long> events = DefaultEvents;
+    ASSERT_TRUE(ReadEnvironment("NIM_RANDOM_PLAY_SEED", seed))
+        << "NIM_RANDOM_PLAY_SEED is not a 32-bit unsigned number";
+    ASSERT_TRUE(ReadEnvironment("NIM_RANDOM_PLAY_EVENTS", events))
+        << "NIM_RANDOM_PLAY_EVENTS is not a number";
+    const std::vector<std::uint32_t> seeds =
+        seed ? std::vector{*seed} : std::vector(std::begin(DefaultSeeds), std::end(DefaultSeeds));
+    for (const std::uint32_t each : seeds) {
+        PlayRandomly(each, *events);
+    }
+}
+
+TEST(RandomPlayTest, TheRunsReadingRuleReadsItsCountTexts) {
+    for (const CountText& text : CountTexts) {
+        EXPECT_EQ(ExpectedCount(text.Text), text.Count) << '"' << text.Text << '"';
+    }
+}
+
 // Found by the random run: the window system hands a widget the second press of a double-click
 // as a double-click event only, and that press must still reach the token.
 TEST(RandomPlayTest, ADoubleClickOnATokenIsTwoPresses) {
-    TSetupDlg setup(nullptr, DefaultSeed);
+    TSetupDlg setup(nullptr, DefaultSeeds[0]);
     TForm1 form(setup, ComputerPause);
     ASSERT_NO_FATAL_FAILURE(Show(form));
     for (int row = 0; row < NbrRows; ++row) {
