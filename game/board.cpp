@@ -10,7 +10,6 @@ namespace {
 
 std::unique_ptr<TShape> NewToken(const TMouseEvent& onMouseDown) {
     auto token = std::make_unique<TShape>();
-    token->Shape = stCircle;
     token->Brush.Color = clBlue;
     token->OnMouseDown = onMouseDown;
     return token;

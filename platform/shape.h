@@ -8,8 +8,6 @@
 #include "platform/colors.h"
 #include "platform/mouse.h"
 
-enum TShapeType { stCircle };
-
 class TShape;
 
 using TMouseEvent =
@@ -21,7 +19,6 @@ struct TBrush {
 
 class TShape {
   public:
-    TShapeType Shape = stCircle;
     int Left = 0;
     int Top = 0;
     int Width = 0;

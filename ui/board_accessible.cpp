@@ -141,7 +141,7 @@ class TTokenAccessible : public QAccessibleInterface, public QAccessibleActionIn
         if (token == nullptr || (name != pressAction() && name != toggleAction())) {
             return;
         }
-        token->MouseDown(mbLeft, {ssLeft}, token->Left + token->Width / 2,
+        token->MouseDown(mbLeft, {}, token->Left + token->Width / 2,
                          token->Top + token->Height / 2);
     }
 

@@ -24,24 +24,7 @@ TMouseButton ToMouseButton(Qt::MouseButton button) {
 }
 
 TShiftState ToShiftState(const QMouseEvent& event) {
-    TShiftState state;
-    const Qt::KeyboardModifiers keys = event.modifiers();
-    const Qt::MouseButtons buttons = event.buttons();
-    const std::pair<bool, TShiftFlag> flags[] = {
-        {keys.testFlag(Qt::ShiftModifier), ssShift},
-        {keys.testFlag(Qt::AltModifier), ssAlt},
-        {keys.testFlag(Qt::ControlModifier), ssCtrl},
-        {buttons.testFlag(Qt::LeftButton), ssLeft},
-        {buttons.testFlag(Qt::RightButton), ssRight},
-        {buttons.testFlag(Qt::MiddleButton), ssMiddle},
-        {event.type() == QEvent::MouseButtonDblClick, ssDouble},
-    };
-    for (const auto& [held, flag] : flags) {
-        if (held) {
-            state.Include(flag);
-        }
-    }
-    return state;
+    return event.modifiers().testFlag(Qt::ShiftModifier) ? TShiftState{ssShift} : TShiftState{};
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The board operations: building rows from counts, the layout on the board panel, and taking.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "game/board.h"
 
 namespace {
@@ -71,18 +74,24 @@ TEST(BoardBuilding, CountsKeepTheirRowsAndLargestCountIgnoresNonPositive) {
     EXPECT_EQ(TotalTokens(none.Rows), 0);
 }
 
-TEST(BoardBuilding, NewTokensAreBlueCirclesWithTheHandler) {
+// Each token's handler hears of its own presses, told where they fell on the token.
+TEST(BoardBuilding, NewTokensAreBlueAndHandTheirPressesToTheHandler) {
     TRows rows;
     AllocateBoard(rows);
-    int presses = 0;
-    BuildBoard(rows, {2, 0, 0, 0, 0},
-               [&](TShape&, TMouseButton, TShiftState, int, int) { ++presses; });
-    for (const auto& token : rows[0].Tokens) {
-        EXPECT_EQ(token->Shape, stCircle);
-        EXPECT_EQ(token->Brush.Color, clBlue);
-        token->MouseDown(mbLeft, {}, 0, 0);
+    std::vector<std::tuple<const TShape*, int, int>> presses;
+    const TBuiltBoard built = BuildBoard(
+        rows, {2, 0, 0, 0, 0}, [&](TShape& sender, TMouseButton, TShiftState, int x, int y) {
+            presses.emplace_back(&sender, x, y);
+        });
+    LayOutBoard(rows, 385, 278, built);
+    std::vector<std::tuple<const TShape*, int, int>> expected;
+    for (int i = 0; i < 2; ++i) {
+        TShape& token = *rows[0].Tokens[i];
+        EXPECT_EQ(token.Brush.Color, clBlue);
+        token.MouseDown(mbLeft, {}, token.Left + 3 + i, token.Top + 5);
+        expected.emplace_back(&token, 3 + i, 5);
     }
-    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(presses, expected);
 }
 
 TEST(BoardBuilding, HugeCountsAreCappedSoTheBoardStaysVisible) {

@@ -53,13 +53,13 @@ TEST_F(GameTest, PressInAnotherRowDropsThePreviousRowsSelection) {
     EXPECT_EQ(Selected(1), Positions{0});
 }
 
-TEST_F(GameTest, EveryButtonActsAlikeAndADoublePressFlipsTwice) {
+TEST_F(GameTest, EveryButtonActsAlikeAndASecondPressUnmarks) {
     Start({"3", "0", "0", "0", "0"});
     Press(0, 0, {}, mbRight);
     Press(0, 1, {}, mbMiddle);
     EXPECT_EQ(Selected(0), (Positions{0, 1}));
     Press(0, 2);
-    Press(0, 2, {ssDouble});
+    Press(0, 2);
     EXPECT_EQ(Selected(0), (Positions{0, 1}));
 }
 
