@@ -18,11 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "game/board.h"
 #include "platform/modal_result.h"
 
 namespace {
-
-constexpr int BoardRows = 5;
 
 std::set<std::string> CountTexts(int below) {
     std::set<std::string> texts;
@@ -34,18 +33,18 @@ std::set<std::string> CountTexts(int below) {
 
 std::vector<std::string> Counts(const TSetupDlg& dialog) {
     std::vector<std::string> counts;
-    for (int row = 0; row < BoardRows; ++row) {
+    for (int row = 0; row < NbrRows; ++row) {
         counts.push_back(dialog.CountText(row));
     }
     return counts;
 }
 
 void ExpectHeadingsAndRowNumbers(const TSetupDlg& dialog) {
-    ASSERT_EQ(dialog.Boardgrid->RowCount(), 6);
+    ASSERT_EQ(dialog.Boardgrid->RowCount(), NbrRows + 1);
     ASSERT_EQ(dialog.Boardgrid->ColCount(), 2);
     EXPECT_EQ(dialog.Boardgrid->Cells(0, 0), "Pile Nbr");
     EXPECT_EQ(dialog.Boardgrid->Cells(1, 0), "# of tokens");
-    for (int line = 1; line <= BoardRows; ++line) {
+    for (int line = 1; line <= NbrRows; ++line) {
         EXPECT_EQ(dialog.Boardgrid->Cells(0, line), std::to_string(line));
     }
 }
@@ -79,17 +78,22 @@ TEST(SetupDialogInitializeGrid, WritesHeadingsRowNumbersAndCountsBelowTen) {
     EXPECT_EQ(seen, allowed);
 }
 
-TEST(SetupDialogInitializeGrid, TheSameSeedGivesTheSameCountsEveryTime) {
-    TSetupDlg first(nullptr, 7);
-    TSetupDlg second(nullptr, 7);
-    first.InitializeGrid();
-    second.RandomBoardBtnClick();
-    second.InitializeGrid();
-    EXPECT_EQ(Counts(first), Counts(second));
-
-    second.RandomBoardBtnClick();
-    second.InitializeGrid();
-    EXPECT_EQ(Counts(first), Counts(second));
+// Without a fixed seed the draws follow the clock: two dialogs drawing 21 boards each never agree
+// on all of them, as they would if the random source were left unseeded or seeded alike.
+TEST(SetupDialogInitializeGrid, DialogsWithoutASeedDrawDifferentBoards) {
+    const auto boards = [](TSetupDlg& dialog) {
+        dialog.InitializeGrid();
+        std::vector<std::string> counts = Counts(dialog);
+        for (int click = 0; click < 20; ++click) {
+            dialog.RandomBoardBtnClick();
+            const std::vector<std::string> more = Counts(dialog);
+            counts.insert(counts.end(), more.begin(), more.end());
+        }
+        return counts;
+    };
+    TSetupDlg first;
+    TSetupDlg second;
+    EXPECT_NE(boards(first), boards(second));
 }
 
 TEST(SetupDialogRandomBoard, DrawsCountsUpToTenIntoTheCountColumnOnly) {
@@ -98,7 +102,7 @@ TEST(SetupDialogRandomBoard, DrawsCountsUpToTenIntoTheCountColumnOnly) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const std::vector<std::string> junk = {"junk", "-1", "", "007", "\xE2\x9C\x93"};
-    for (int row = 0; row < BoardRows; ++row) {
+    for (int row = 0; row < NbrRows; ++row) {
         dialog.Boardgrid->SetCells(1, row + 1, junk[row]);
     }
 
@@ -270,7 +274,7 @@ TEST(SetupDialogLayout, ControlsSitInTheirPlacesUnderTheirNames) {
         EXPECT_EQ(dialog.findChild<QWidget*>(control.Name), control.Control);
         EXPECT_EQ(control.Control->geometry(), control.Place);
     }
-    for (int line = 0; line < 6; ++line) {
+    for (int line = 0; line <= NbrRows; ++line) {
         EXPECT_EQ(dialog.Boardgrid->rowHeight(line), 24);
     }
     EXPECT_EQ(dialog.Boardgrid->columnWidth(0), 64);
