@@ -1,12 +1,10 @@
-// What the main window costs while it is used: starting a game and painting the board (on the
-// largest board and on a typical one), a storm of window resizes each of which starts a game, how
-// long an event posted while the computer plays its move waits before it is delivered (and behind
-// how many pieces of the window's work), and the CPU the window burns while it sits idle. Every
-// figure comes from a real window on Qt's offscreen platform; each benchmark also checks, outside
-// its timed part, that it measures what it claims to (paints done, games started, tokens taken)
-// and shows the result as a counter.
+// The figures the README shows of the main window: starting a game and painting the board (on the
+// largest board and on a typical one), one resize of a storm each of which starts a game, one step
+// of the computer's move and how long an event posted meanwhile waits (and behind how many pieces
+// of the window's work), and the CPU the window burns while it sits idle. Every figure comes from
+// a real window on Qt's offscreen platform; a benchmark whose window did not do what it measures
+// (paint, start games, finish the move) reports an error instead.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -39,9 +37,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Counts = std::array<int, NbrRows>;
 
-constexpr double FrameUs = 1e6 / 60.0;
-constexpr double TenthOfFrameUs = FrameUs / 10.0;
-
 double MicrosecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::micro>(to - from).count();
 }
@@ -57,10 +52,6 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[static_cast<std::size_t>(rank)];
 }
 
-double Median(std::vector<double> values) {
-    return Percentile(std::move(values), 0.5);
-}
-
 double Max(const std::vector<double>& values) {
     return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
 }
@@ -69,13 +60,6 @@ double ProcessCpuUs() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
-}
-
-// How often the calling thread was taken off its core while it could still run.
-long Preemptions() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_nivcsw;
 }
 
 // The main window with its setup dialog, shown, with its first game started.
@@ -142,27 +126,23 @@ struct TWorkTally {
     std::atomic<bool> Busy = false;
 };
 
-// Runs one piece of work, tallied when a tally is given, and returns its wall time.
+// Runs one piece of work, tallied, and returns its wall time.
 template <typename Work>
-double TimedWork(TWorkTally* tally, Work&& work) {
-    if (tally != nullptr) {
-        ++tally->Begun;
-        tally->Busy = true;
-    }
+double TimedWork(TWorkTally& tally, Work&& work) {
+    ++tally.Begun;
+    tally.Busy = true;
     const Clock::time_point start = Clock::now();
     std::forward<Work>(work)();
     const double us = MicrosecondsBetween(start, Clock::now());
-    if (tally != nullptr) {
-        tally->Busy = false;
-    }
+    tally.Busy = false;
     return us;
 }
 
-// Times the handling of every event of one type sent to one object: it hands the event to the
-// object itself and records how long the object took over it.
+// Times the handling of every event of one type sent to one object, as a tallied piece of work:
+// it hands the event to the object itself and records how long the object took over it.
 class THandlingTimer : public QObject {
   public:
-    THandlingTimer(QObject* watched, QEvent::Type type, TWorkTally* tally = nullptr)
+    THandlingTimer(QObject* watched, QEvent::Type type, TWorkTally& tally)
         : watched_(watched), type_(type), tally_(tally) {
         watched_->installEventFilter(this);
     }
@@ -181,7 +161,7 @@ class THandlingTimer : public QObject {
   private:
     QObject* watched_;
     QEvent::Type type_;
-    TWorkTally* tally_;
+    TWorkTally& tally_;
 };
 
 // An event that carries the moment it was posted and what the main thread was doing then.
@@ -233,31 +213,23 @@ void BM_GameStartAndPaint(benchmark::State& state, Counts counts) {
     }
     TForm1& form = window.form;
     window.SetCounts(counts);
-    StartAndPaint(form);
-
     constexpr int CheckedStarts = 50;
-    std::vector<double> panelPaintUs;
-    {
-        THandlingTimer panelPaints(form.Panel1, QEvent::Paint);
-        for (int i = 0; i < CheckedStarts; ++i) {
-            StartAndPaint(form);
-        }
-        panelPaintUs = panelPaints.WallUs;
+    const TEventCounter panelPaints(form.Panel1, QEvent::Paint);
+    for (int i = 0; i < CheckedStarts; ++i) {
+        StartAndPaint(form);
+    }
+    int tokens = 0;
+    for (const int count : counts) {
+        tokens += count;
+    }
+    if (panelPaints.Count() != CheckedStarts || TotalTokens(form.Game().State().Rows) != tokens) {
+        state.SkipWithError("a start did not build the board or paint the panel once");
+        return;
     }
 
-    const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         StartAndPaint(form);
     }
-    const double perIterationUs =
-        MicrosecondsBetween(start, Clock::now()) / static_cast<double>(state.iterations());
-
-    state.counters["tokens"] = TotalTokens(form.Game().State().Rows);
-    state.counters["panel_paints_per_iter"] =
-        static_cast<double>(panelPaintUs.size()) / CheckedStarts;
-    state.counters["panel_paint_us"] = Median(panelPaintUs);
-    state.counters["us_per_iter"] = perIterationUs;
-    state.counters["share_of_tenth_frame"] = perIterationUs / TenthOfFrameUs;
 }
 BENCHMARK_CAPTURE(BM_GameStartAndPaint, largest_30_30_30_30_30, Counts{30, 30, 30, 30, 30})
     ->Unit(benchmark::kMicrosecond)
@@ -295,23 +267,21 @@ void BM_ResizeStorm(benchmark::State& state) {
         QCoreApplication::processEvents();
     };
 
-    const double resizes = static_cast<double>(sizes.size());
-    int panelResizes = 0;
-    int panelPaints = 0;
-    int logsCleared = 0;
-    int sizesTaken = 0;
+    bool everyResizeStartedAndPainted = true;
     {
-        const QMetaObject::Connection counting = QObject::connect(
-            form.Panel1, &TBoardPanel::Resized, [&panelResizes] { ++panelResizes; });
         const TEventCounter paints(form.Panel1, QEvent::Paint);
         for (const QSize& size : sizes) {
             form.PlayList->addItem(QStringLiteral("before the resize"));
+            const int paintsBefore = paints.Count();
             resize(size);
-            logsCleared += form.PlayList->count() == 0 ? 1 : 0;
-            sizesTaken += form.size() == size ? 1 : 0;
+            everyResizeStartedAndPainted = everyResizeStartedAndPainted &&
+                                           form.PlayList->count() == 0 && form.size() == size &&
+                                           paints.Count() > paintsBefore;
         }
-        panelPaints = paints.Count();
-        QObject::disconnect(counting);
+    }
+    if (!everyResizeStartedAndPainted) {
+        state.SkipWithError("a resize did not take its size, start a game and paint the panel");
+        return;
     }
 
     const Clock::time_point start = Clock::now();
@@ -320,16 +290,8 @@ void BM_ResizeStorm(benchmark::State& state) {
             resize(size);
         }
     }
-    const double perStormUs =
-        MicrosecondsBetween(start, Clock::now()) / static_cast<double>(state.iterations());
-
-    state.counters["new_games_per_resize"] = logsCleared / resizes;
-    state.counters["panel_resizes_per_resize"] = panelResizes / resizes;
-    state.counters["panel_paints_per_resize"] = panelPaints / resizes;
-    state.counters["sizes_taken"] = sizesTaken / resizes;
-    state.counters["us_per_resize"] = perStormUs / resizes;
-    state.counters["share_of_16ms"] = perStormUs / resizes / FrameUs;
-    state.counters["ms_per_storm"] = perStormUs / 1000.0;
+    state.counters["us_per_resize"] = MicrosecondsBetween(start, Clock::now()) /
+                                      static_cast<double>(state.iterations() * sizes.size());
 }
 BENCHMARK(BM_ResizeStorm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -358,73 +320,50 @@ void BM_PostedEventWaitDuringComputerMove(benchmark::State& state) {
     }
 
     TWorkTally tally;
-    THandlingTimer steps(pacingTimer, QEvent::Timer, &tally);
-    THandlingTimer paints(&form, QEvent::UpdateRequest, &tally);
+    THandlingTimer steps(pacingTimer, QEvent::Timer, tally);
+    const THandlingTimer paints(&form, QEvent::UpdateRequest, tally);
     TDeliveryProbe probe(tally);
     std::mt19937 random(4711u);
-    std::vector<double> startWorkUs;
-    std::vector<double> firstPaintUs;
-    std::vector<double> stepPaintUs;
     std::int64_t movesComplete = 0;
-    std::int64_t posted = 0;
-    long preemptions = 0;
 
     for (auto _ : state) {
         std::atomic<bool> moving = true;
-        std::atomic<std::int64_t> postedInMove = 0;
         probe.Recording = true;
-        std::jthread poster([&probe, &tally, &moving, &postedInMove, seed = random()] {
+        std::jthread poster([&probe, &tally, &moving, seed = random()] {
             std::mt19937 pauses(seed);
             std::uniform_int_distribution<int> pauseUs(0, 1500);
             while (moving) {
                 std::this_thread::sleep_for(std::chrono::microseconds(pauseUs(pauses)));
                 QCoreApplication::postEvent(&probe, new TStampedEvent(tally));
-                ++postedInMove;
             }
         });
 
-        const std::size_t paintsBefore = paints.WallUs.size();
-        const long preemptionsBefore = Preemptions();
         const Clock::time_point start = Clock::now();
-        startWorkUs.push_back(TimedWork(&tally, [&form] { form.RestoreBtn->click(); }));
+        TimedWork(tally, [&form] { form.RestoreBtn->click(); });
         while (form.Game().ComputerMoving()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         const Clock::time_point end = Clock::now();
-        preemptions += Preemptions() - preemptionsBefore;
 
         probe.Recording = false;
         moving = false;
         poster.join();
         QCoreApplication::sendPostedEvents();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-
-        posted += postedInMove;
         const TGameState& game = form.Game().State();
         movesComplete += TotalTokens(game.Rows) == 0 && game.GameOver ? 1 : 0;
-        for (std::size_t i = paintsBefore; i < paints.WallUs.size(); ++i) {
-            (i == paintsBefore ? firstPaintUs : stepPaintUs).push_back(paints.WallUs[i]);
-        }
+    }
+    if (movesComplete != state.iterations()) {
+        state.SkipWithError("the computer did not take the whole row");
+        return;
     }
 
-    const auto moves = static_cast<double>(state.iterations());
-    state.counters["median_wait_us"] = Median(probe.WaitsUs);
+    state.counters["median_wait_us"] = Percentile(probe.WaitsUs, 0.5);
     state.counters["p99_wait_us"] = Percentile(probe.WaitsUs, 0.99);
     state.counters["max_wait_us"] = Max(probe.WaitsUs);
     state.counters["max_pieces_waited"] = Max(probe.PiecesWaited);
-    state.counters["waits_over_one_piece"] =
-        static_cast<double>(std::count_if(probe.PiecesWaited.begin(), probe.PiecesWaited.end(),
-                                          [](double pieces) { return pieces > 1.0; }));
-    state.counters["start_work_us"] = Median(startWorkUs);
-    state.counters["first_paint_us"] = Median(firstPaintUs);
-    state.counters["step_work_us"] = Median(steps.WallUs);
+    state.counters["step_work_us"] = Percentile(steps.WallUs, 0.5);
     state.counters["step_work_max_us"] = Max(steps.WallUs);
-    state.counters["step_paint_us"] = Median(stepPaintUs);
-    state.counters["step_paint_max_us"] = Max(stepPaintUs);
-    state.counters["preemptions_per_move"] = static_cast<double>(preemptions) / moves;
-    state.counters["posted_per_move"] = static_cast<double>(posted) / moves;
-    state.counters["steps_per_move"] = static_cast<double>(steps.WallUs.size()) / moves;
-    state.counters["moves_complete"] = static_cast<double>(movesComplete) / moves;
 }
 BENCHMARK(BM_PostedEventWaitDuringComputerMove)
     ->Unit(benchmark::kMillisecond)
@@ -443,22 +382,8 @@ int RegisteredTimers(TShownWindow& window) {
     return static_cast<int>(timers);
 }
 
-// Counts every event the application delivers, to any object.
-class TAllEventsCounter : public QObject {
-  public:
-    TAllEventsCounter() { QCoreApplication::instance()->installEventFilter(this); }
-
-    std::int64_t Count = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent*) override {
-        ++Count;
-        return false;
-    }
-};
-
 // One iteration: a second of the event loop right after a game start between two humans, so
-// nothing is left to do. The events counted include the one timer that ends the second.
+// nothing is left to do; afterwards no timer of the window or the dialog is registered.
 void BM_IdleSecond(benchmark::State& state) {
     TShownWindow window;
     if (!window.ReadyFor(state)) {
@@ -470,16 +395,8 @@ void BM_IdleSecond(benchmark::State& state) {
 
     double cpuUs = 0.0;
     double wallSeconds = 0.0;
-    std::int64_t events = 0;
-    std::int64_t blocks = 0;
-    int timersAtStart = 0;
     for (auto _ : state) {
         StartAndPaint(form);
-        timersAtStart = RegisteredTimers(window);
-        const TAllEventsCounter counter;
-        const QMetaObject::Connection counting =
-            QObject::connect(QAbstractEventDispatcher::instance(),
-                             &QAbstractEventDispatcher::aboutToBlock, [&blocks] { ++blocks; });
         QEventLoop loop;
         const double cpuStart = ProcessCpuUs();
         const Clock::time_point start = Clock::now();
@@ -488,21 +405,10 @@ void BM_IdleSecond(benchmark::State& state) {
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
         cpuUs += ProcessCpuUs() - cpuStart;
         wallSeconds += wall;
-        events += counter.Count;
-        QObject::disconnect(counting);
         state.SetIterationTime(wall);
     }
-
-    int activeQTimers = 0;
-    for (const QTimer* timer : form.findChildren<QTimer*>()) {
-        activeQTimers += timer->isActive() ? 1 : 0;
-    }
     state.counters["cpu_us_per_s"] = cpuUs / wallSeconds;
-    state.counters["events_per_s"] = static_cast<double>(events) / wallSeconds;
-    state.counters["waits_for_events_per_s"] = static_cast<double>(blocks) / wallSeconds;
-    state.counters["timers_at_start"] = timersAtStart;
     state.counters["timers_after_idle"] = RegisteredTimers(window);
-    state.counters["active_qtimers"] = activeQTimers;
 }
 BENCHMARK(BM_IdleSecond)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
