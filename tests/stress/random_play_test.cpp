@@ -53,9 +53,10 @@
 
 namespace {
 
-// Seed 11 once pressed past the panel's edge, onto the move log, at event 9568.
+// Seed 11 once pressed past the panel's edge, onto the move log, at event 9568. The events of each
+// seed: the three runs together take about as long as one of 100,000 events did.
 constexpr std::uint32_t DefaultSeeds[] = {1215, 11, 2024};
-constexpr long DefaultEvents = 30000;
+constexpr long DefaultEvents = 25000;
 // Long enough never to end during a run: the run ends each pause itself.
 constexpr std::chrono::hours ComputerPause{24};
 constexpr std::size_t TraceLength = 16;
