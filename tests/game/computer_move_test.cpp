@@ -118,7 +118,7 @@ TEST_F(GameTest, WholeGamesAgainstTheComputerEndWithTheRightResult) {
         for (int playType : {0, 1}) {
             for (int round = 0; round < 25; ++round) {
                 SCOPED_TRACE(testing::Message() << "players " << players << " type " << playType);
-                std::array<std::string, 5> counts;
+                std::array<std::string, NbrRows> counts;
                 for (auto& count : counts) {
                     count = std::to_string(random() % 8);
                 }

@@ -13,7 +13,7 @@
 
 class FakeView : public TGameView {
   public:
-    std::array<std::string, 5> Counts{"3", "4", "5", "0", "0"};
+    std::array<std::string, NbrRows> Counts{"3", "4", "5", "0", "0"};
     int Players = 0;
     int PlayType = 0;
     int Width = 385;

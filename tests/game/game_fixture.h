@@ -17,7 +17,7 @@ class GameTest : public testing::Test {
     TNimGame game{view, std::chrono::milliseconds(7)};
 
     // Starts a game the way the window's first activation does.
-    void Start(std::array<std::string, 5> counts, int players = 0, int playType = 0) {
+    void Start(std::array<std::string, NbrRows> counts, int players = 0, int playType = 0) {
         view.Counts = std::move(counts);
         view.Players = players;
         view.PlayType = playType;
