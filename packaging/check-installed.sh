@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Builds NIM's Debian package, installs it with apt, checks the installed files, and starts the
-# installed game from its menu entry once under Xvfb: its window must appear and it must end when
-# told to. Run as root from the repository root on Debian 12; safe to run again. Exits non-zero
-# with a message saying what failed.
+# Builds NIM's Debian package and checks it as a Debian user and packager would: lintian has no
+# error or warning for it; the software-centre catalogue composed from it holds the game and its
+# icons; it installs with apt beside Debian's own `nim` (the Nim compiler), in either order, with no
+# file in common; and the installed game starts from its menu entry on an X server of its own,
+# shows its board, and ends with status 0 when its window is closed. The validators of the menu
+# entry and the metadata run in ctest (data_install_tree) on the same install rules, so not here.
+# Run as root from the repository root on Debian 12; safe to run again. Exits non-zero with a
+# message saying what failed.
 set -euo pipefail
 
 readonly APP_ID=io.github.nim_desktop.nim
 readonly BUILD_DIR=build-deb
-readonly DISPLAY_NUM=97
-readonly WINDOW_WAIT_S=15
+# Debian puts /usr/games on every user's PATH (/etc/profile); root's has it not.
+readonly USER_PATH=/usr/local/games:/usr/games:$PATH
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -18,18 +22,25 @@ fail() {
     exit 1
 }
 
-[[ $(id -u) -eq 0 ]] || fail "must run as root (it installs a package with apt-get)"
+[[ $(id -u) -eq 0 ]] || fail "must run as root (it installs packages with apt-get)"
 export DEBIAN_FRONTEND=noninteractive
 
 say "installing what is missing to build, check and start the package"
 scripts/install-deps.sh package || fail "could not install the tools it needs"
+
+scratch=$(mktemp -d)
+installed_compiler=
+cleanup() {
+    [[ -z $installed_compiler ]] || apt-get purge -y -q nim >/dev/null 2>&1 || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
 
 # --- Build the package ---------------------------------------------------------------------------
 say "configuring and building a Release tree in $BUILD_DIR"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DNIM_BUILD_TESTS=OFF -DNIM_BUILD_BENCHMARKS=OFF || fail "cmake configure failed"
 cmake --build "$BUILD_DIR" || fail "build failed"
-
 rm -f "$BUILD_DIR"/nimgame_*.deb
 (cd "$BUILD_DIR" && cpack -G DEB) || fail "cpack failed"
 shopt -s nullglob
@@ -40,113 +51,76 @@ deb=${debs[0]}
 say "made $deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libqt6widgets6* ]] || fail "the package does not depend on Qt's libraries: '$depends'"
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
-    fail "$deb does not depend on libqt6widgets6 (dpkg-shlibdeps did not run?)"
-
-# --- Install it ----------------------------------------------------------------------------------
-say "installing $deb"
-if ! apt-get install -y -q --reinstall "./$deb"; then
-    say "install failed; refreshing the package lists and trying once more"
-    apt-get update -q || fail "apt-get update failed"
-    apt-get install -y -q --reinstall "./$deb" || fail "apt-get install ./$deb failed"
-fi
-want_version=$(dpkg-deb -f "$deb" Version)
-have_version=$(dpkg-query -W -f '${Version}' nimgame 2>/dev/null) || fail "package nimgame is not installed"
-[[ $have_version == "$want_version" ]] ||
-    fail "installed nimgame is version '$have_version', the package built is '$want_version'"
-
-desktop=/usr/share/applications/$APP_ID.desktop
-for file in /usr/games/nimgame "$desktop" \
-            /usr/share/metainfo/$APP_ID.metainfo.xml \
-            /usr/share/icons/hicolor/32x32/apps/$APP_ID.png \
-            /usr/share/icons/hicolor/scalable/apps/$APP_ID.svg \
-            /usr/share/doc/nimgame/copyright; do
-    [[ -f $file ]] || fail "missing after install: $file"
-    dpkg -S "$file" >/dev/null 2>&1 || fail "$file is not owned by any package"
+for field in Conflicts Replaces Provides Breaks; do
+    [[ -z $(dpkg-deb -f "$deb" "$field") ]] || fail "the package declares $field; it must live beside nim"
 done
-[[ -x /usr/games/nimgame ]] || fail "/usr/games/nimgame is not executable"
 
-out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate $desktop: $out"
-[[ -z $out ]] || fail "desktop-file-validate $desktop reports: $out"
-out=$(appstreamcli validate --no-net "/usr/share/metainfo/$APP_ID.metainfo.xml" 2>&1) ||
-    fail "appstreamcli validate on the installed metadata: $out"
-say "installed files are in place and valid"
+# --- lintian ---------------------------------------------------------------------------------------
+# No tag at all, info tags included: the hardening ones (hardening-no-bindnow,
+# hardening-no-fortify-functions, ...) are info or warning, and binary-has-unneeded-section is
+# what packaging/strip.cmake prevents. Info tags kept on purpose: none. To keep one, name it in
+# --suppress-tags here with the reason.
+say "lintian $deb"
+lintian_out=$(lintian --display-info --fail-on error,warning,info "$deb" 2>&1 |
+    grep -v '^running with root privileges') || true
+[[ -z $lintian_out ]] || fail "lintian reports:
+$lintian_out"
+say "lintian: no error, warning or info tag"
 
-# --- Start the installed game from its menu entry --------------------------------------------------
-exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
-[[ -n $exec_line ]] || fail "$desktop has no Exec line"
-# Drop the field codes (%f, %U, ...) a launcher would expand; NIM's entry takes no arguments.
-exec_line=$(sed -E 's/(^| )%[fFuUdDnNickvm]//g' <<<"$exec_line")
-read -r -a exec_argv <<<"$exec_line"
-program=$(command -v "${exec_argv[0]}") || fail "the menu entry's program '${exec_argv[0]}' is not on PATH"
-[[ $program == /usr/games/nimgame ]] || fail "the menu entry starts $program, not the installed /usr/games/nimgame"
+# --- The software-centre catalogue, composed from the package's files ------------------------------
+dpkg-deb -x "$deb" "$scratch/tree"
+packaging/check-compose.sh "$scratch/tree" "$APP_ID" || fail "appstreamcli compose on the package"
 
-xvfb_pid=
-game_pid=
-scratch=$(mktemp -d)
-cleanup() {
-    if [[ -n $game_pid ]] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-    if [[ -n $xvfb_pid ]]; then
-        kill -TERM "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$scratch"
+# --- Install it beside Debian's nim, in both orders ----------------------------------------------
+apt_install() {
+    apt-get install -y -q "$@" >"$scratch/apt.log" 2>&1 || {
+        apt-get update -q >/dev/null && apt-get install -y -q "$@" >"$scratch/apt.log" 2>&1
+    } || fail "apt-get install $*: $(tail -n 20 "$scratch/apt.log")"
 }
-trap cleanup EXIT
+installed() { [[ $(dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null) == installed ]]; }
 
-export DISPLAY=:$DISPLAY_NUM
-lock=/tmp/.X$DISPLAY_NUM-lock
-if [[ -f $lock ]] && kill -0 "$(tr -d ' ' <"$lock")" 2>/dev/null; then
-    say "an X server already runs on $DISPLAY; using it"
-else
-    rm -f "$lock" "/tmp/.X11-unix/X$DISPLAY_NUM"
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-    xvfb_pid=$!
+installed nim || installed_compiler=yes
+apt-get remove -y -q nim nimgame >/dev/null 2>&1 || true
+say "installing $deb, then Debian's nim"
+apt_install "./$deb"
+apt_install nim
+say "removing $deb and installing it again beside nim"
+apt-get remove -y -q nimgame >/dev/null
+apt_install "./$deb"
+installed nim && installed nimgame || fail "nim and nimgame are not both installed"
+[[ $(dpkg-query -W -f '${Version}' nimgame) == "$(dpkg-deb -f "$deb" Version)" ]] ||
+    fail "the installed nimgame is not the version just built"
+[[ $(dpkg -S /usr/bin/nim) == "nim: /usr/bin/nim" ]] || fail "/usr/bin/nim is not the compiler's"
+common=$(comm -12 <(dpkg -L nim | sort) <(dpkg -L nimgame | sort) |
+    while read -r path; do [[ -d $path ]] || echo "$path"; done)
+[[ -z $common ]] || fail "files in both nim and nimgame: $common"
+if apt-get -s -q upgrade | grep -E '^Remv (nim|nimgame) '; then
+    fail "an upgrade would remove nim or nimgame"
 fi
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 ||
-    fail "the X server on $DISPLAY did not start: $(cat "$scratch/xvfb.log" 2>/dev/null)"
+say "nimgame $(dpkg-query -W -f '${Version}' nimgame) and nim $(dpkg-query -W -f '${Version}' nim) are installed side by side"
 
-say "starting '$exec_line' on $DISPLAY"
-(cd "$scratch" && exec env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch" "${exec_argv[@]}") \
-    >"$scratch/game.log" 2>&1 &
-game_pid=$!
-
-window=
-for _ in $(seq $((WINDOW_WAIT_S * 4))); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-        status=0
-        wait "$game_pid" || status=$?
-        game_pid=
-        fail "the game exited (status $status) before showing its window; its output:
-$(cat "$scratch/game.log")"
-    fi
-    window=$(xdotool search --onlyvisible --name '^NIM$' 2>/dev/null | head -n 1) || true
-    [[ -n $window ]] && break
-    sleep 0.25
+# --- The installed files -------------------------------------------------------------------------
+for file in /usr/games/nimgame /usr/share/man/man6/nimgame.6.gz \
+    /usr/share/applications/$APP_ID.desktop /usr/share/metainfo/$APP_ID.metainfo.xml \
+    /usr/share/icons/hicolor/256x256/apps/$APP_ID.png \
+    /usr/share/icons/hicolor/symbolic/apps/$APP_ID-symbolic.svg \
+    /usr/share/doc/nimgame/changelog.gz /usr/share/doc/nimgame/copyright; do
+    [[ $(dpkg -S "$file" 2>/dev/null) == "nimgame: $file" ]] || fail "$file is not installed by nimgame"
 done
-[[ -n $window ]] || fail "no visible window named 'NIM' within ${WINDOW_WAIT_S} s; the game's output:
-$(cat "$scratch/game.log")"
-say "the game's window is up (X window $window)"
-if command -v import >/dev/null 2>&1; then
-    if import -window root "$BUILD_DIR/installed-window.png" 2>/dev/null; then
-        say "screenshot in $BUILD_DIR/installed-window.png"
-    fi
-fi
+[[ $(man -w nimgame) == /usr/share/man/man6/nimgame.6.gz ]] || fail "man nimgame does not find the page"
+version=$(/usr/games/nimgame --version) || fail "nimgame --version failed"
+[[ $version == *"$(dpkg-deb -f "$deb" Version)"* ]] || fail "nimgame --version says '$version'"
 
-# Close it: SIGTERM (there is no window manager to deliver a close request), then it must be gone.
-kill -TERM "$game_pid"
-for _ in $(seq 40); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.25
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-    fail "the game was still running 10 s after SIGTERM"
-fi
-wait "$game_pid" 2>/dev/null || true
-game_pid=
-say "the game ended when asked to"
-say "OK: package built, installed, validated and started from its menu entry"
+# --- Start the installed game from its menu entry ------------------------------------------------
+exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$APP_ID.desktop" | head -n 1)
+# Drop the field codes (%f, %U, ...) a launcher would expand; NIM's entry takes no arguments.
+read -r -a exec_argv <<<"$(sed -E 's/(^| )%[fFuUdDnNickvm]//g' <<<"$exec_line")"
+program=$(PATH=$USER_PATH command -v "${exec_argv[0]}") || fail "the menu entry's '${exec_argv[0]}' is not on PATH"
+[[ $program == /usr/games/nimgame ]] || fail "the menu entry starts $program, not /usr/games/nimgame"
+
+g++ -std=c++20 -O2 tests/e2e/window_check.cpp -lX11 -o "$scratch/window_check" ||
+    fail "cannot build tests/e2e/window_check.cpp"
+say "starting '$exec_line' from the menu entry"
+PATH=$USER_PATH tests/e2e/run_window_test.sh "$scratch/window_check" "${exec_argv[@]}" ||
+    fail "the installed game did not show its window or did not end cleanly when closed"
+say "OK: package built, lintian-clean, composed, installed beside nim and started from its menu entry"

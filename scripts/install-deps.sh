@@ -9,7 +9,7 @@ play_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb libx11-dev desktop-file-utils
                appstream appstream-compose)
 fuzz_packages=(clang libclang-rt-14-dev)
-package_packages=(dpkg-dev appstream appstream-compose lintian man-db xvfb xdotool)
+package_packages=(dpkg-dev appstream appstream-compose lintian man-db xvfb libx11-dev)
 
 case "${1:-play}" in
     play) wanted=("${play_packages[@]}") ;;
