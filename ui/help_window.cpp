@@ -1,0 +1,67 @@
+// The help window's controls, its size and its one-per-owner rule.
+#include "ui/help_window.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "ui/help_text.h"
+
+namespace {
+
+constexpr QSize DefaultSize{600, 640};
+constexpr QSize SmallestSize{240, 160};
+
+}  // namespace
+
+THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("NIM Help"));
+
+    text_ = new QTextBrowser(this);
+    text_->setObjectName(QStringLiteral("HelpText"));
+    text_->setOpenExternalLinks(true);
+    text_->setHtml(HelpHtml(QCoreApplication::applicationVersion()));
+    text_->setAccessibleName(QStringLiteral("Help"));
+    text_->setAccessibleDescription(
+        QStringLiteral("The rules of NIM, how to play by mouse and keyboard, every key, and about "
+                       "NIM"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("HelpButtons"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_, 1);
+    layout->addWidget(buttons);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    setMinimumSize(SmallestSize);
+    QSize size = DefaultSize;
+    if (const QScreen* screen = this->screen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    resize(size);
+    text_->setFocus();
+}
+
+void THelpWindow::ShowAndRaise() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+THelpWindow& ShowHelpWindow(QWidget& owner) {
+    auto* window = owner.findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (window == nullptr) {
+        window = new THelpWindow(&owner);
+    }
+    window->ShowAndRaise();
+    return *window;
+}
