@@ -4,35 +4,48 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QStyledItemDelegate>
-#include <limits>
+
+#include "platform/cell_editor.h"
 
 namespace {
 
-// Edits a cell in a plain line editor with no length limit, and writes the cell on every change
-// typed, not only when editing ends.
+// The longest part of a cell's text that is laid out for painting: more than any cell shows, so a
+// cell paints as fast with a text of megabytes as with a short one.
+constexpr qsizetype PaintedLength = 256;
+
+// Edits a cell in a TCellEditor and writes the cell on every change typed, not only when editing
+// ends; paints only the beginning of a long text.
 class TTypedTextDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex&) const override {
-        auto* editor = new QLineEdit(parent);
-        editor->setFrame(false);
-        editor->setMaxLength(std::numeric_limits<int>::max());
-        connect(editor, &QLineEdit::textEdited, this, &TTypedTextDelegate::StoreTypedText);
+        auto* editor = new TCellEditor(parent);
+        connect(editor, &TCellEditor::TextTyped, this, &TTypedTextDelegate::StoreTypedText);
         return editor;
     }
 
     // The cell changes under the editor with every keystroke; writing the same text back would
     // move the caret to the end.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        auto* lineEdit = static_cast<QLineEdit*>(editor);
+        auto* cellEditor = static_cast<TCellEditor*>(editor);
         const QString text = index.data(Qt::EditRole).toString();
-        if (lineEdit->text() != text) {
-            lineEdit->setText(text);
+        if (cellEditor->FullText() != text) {
+            cellEditor->SetFullText(text);
         }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        model->setData(index, static_cast<TCellEditor*>(editor)->FullText(), Qt::EditRole);
+    }
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = LeadingPart(option->text, PaintedLength);
     }
 
   private:

@@ -7,6 +7,8 @@
 
 #include <QTextDocument>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -167,6 +169,30 @@ TEST(SetupDialogShowModal, ReportsHowItWasClosedAndKeepsTheTypedTexts) {
             EXPECT_EQ(dialog.CountText(row), before[row]);
         }
     }
+}
+
+// A paste of megabytes into a count cell is kept whole, and the board reads all of it: a count
+// after a million leading blanks still counts.
+TEST(SetupDialogShowModal, AVeryLongPastedCountIsKeptAndReadWhole) {
+    TSetupDlg dialog(nullptr, 5);
+    dialog.InitializeGrid();
+    const std::string pasted = std::string(1'000'000, ' ') + "12";
+    QGuiApplication::clipboard()->setText(QString::fromStdString(pasted));
+
+    ShowModalAnd(dialog, [&] {
+        QLineEdit* editor = OpenEditor(*dialog.Boardgrid, 1, 2);
+        if (!editor) {
+            dialog.reject();
+            return;
+        }
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        dialog.accept();
+    });
+
+    EXPECT_EQ(dialog.CountText(1), pasted);
+    EXPECT_EQ(ReadCount(dialog.CountText(1)), 12);
 }
 
 TEST(SetupDialogShowModal, EnterInTheGridOpensAndClosesTheEditorWithoutClosingTheDialog) {
