@@ -1,6 +1,6 @@
 // Random play through the real window: a long run of random events (presses and double-clicks on
-// the board, Take, Restore game, New Game with random count texts, Players and Play type, resizes
-// and waits) delivered to a shown TForm1 the way the window system delivers a player's mouse, with
+// the board, Take, Restore game, New Game with random count texts, Players and Play type, resizes,
+// waits, and the keys that mark a row, hint, undo and redo) delivered to a shown TForm1 the way the window system delivers a player's mouse, with
 // the game's invariants checked after every event: the state of the board, the move log, the
 // captions and the pacing timer, and what the event itself may have changed. The run stops at the
 // first broken invariant and names the seed and the event. NIM_RANDOM_PLAY_SEED replays a seed and
@@ -11,6 +11,7 @@
 // rule of the run's own. Cases the random run found stand beside it as tests of their own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QListWidget>
@@ -43,6 +44,7 @@
 
 #include "expected_result.h"
 #include "game/board.h"
+#include "game/computer_player.h"
 #include "game/nim_game.h"
 #include "game/texts.h"
 #include "platform/radio_group.h"
@@ -200,7 +202,23 @@ struct LoggedMove {
 };
 
 // What an event may have changed, beyond the work of a computer move in progress.
-enum class Effect { Nothing, TogglesToken, KeepsToken, Takes, StartsGame };
+enum class Effect {
+    Nothing,
+    TogglesToken,
+    KeepsToken,
+    Takes,
+    StartsGame,
+    Hints,
+    TakesBack,
+    MakesAgain
+};
+
+// What the run remembers of the game on screen, to judge undo and redo by: where its tokens stood
+// at its start, and the log lines taken back that redo must bring back, in order.
+struct History {
+    std::array<std::vector<QPoint>, NbrRows> StartPlaces;
+    QStringList Undone;
+};
 
 struct Outcome {
     Outcome() = default;
@@ -262,7 +280,9 @@ class RandomPlay {
           pacingTimer_(form.findChild<QTimer*>(QStringLiteral("PacingTimer"))),
           random_(seed),
           moveLine_(QStringLiteral("^(.+) takes ([1-9][0-9]*) (tokens?) from row ([1-%1])$")
-                        .arg(NbrRows)) {}
+                        .arg(NbrRows)) {
+        RememberStart();
+    }
 
     // Runs one random event; Violation then tells what it broke.
     std::string Step();
@@ -320,6 +340,15 @@ class RandomPlay {
     void EndComputerPauses(int count);
     Outcome Wait();
     Outcome WaitForComputer();
+    void TypeKey(QKeyCombination key);
+    Outcome MarkRowByKey();
+    Outcome Hint();
+    Outcome Undo();
+    Outcome Redo();
+    void Remember();
+    void RememberStart();
+    bool HumanMayMove() const;
+    int LastHumanLine(const QStringList& log) const;
 
     std::string BoardViolation() const;
     std::string SelectionViolation(const std::vector<LoggedMove>& moves) const;
@@ -328,6 +357,9 @@ class RandomPlay {
     std::string LogViolation(const QStringList& log, std::vector<LoggedMove>& moves) const;
     std::string EventViolation(const std::vector<LoggedMove>& moves) const;
     std::string StartViolation() const;
+    std::string HintViolation() const;
+    std::string TakeBackViolation() const;
+    std::string MakeAgainViolation() const;
 
     TForm1& form_;
     TSetupDlg& setup_;
@@ -336,6 +368,8 @@ class RandomPlay {
     QRegularExpression moveLine_;
     Snapshot before_;
     Outcome outcome_;
+    History history_;        // as it stands after the event
+    History historyBefore_;  // as it stood before
     long events_ = 0;
     std::deque<std::string> trace_;
     std::map<std::string, long> tally_;
@@ -373,6 +407,10 @@ std::string RandomPlay::Step() {
         {"play type", 2, 20, [](RandomPlay& play) { return play.ChooseItem(play.form_.TypeRGrp); }},
         {"new game", 3, 30, [](RandomPlay& play) { return play.NewGame(); }},
         {"resize", 2, 10, [](RandomPlay& play) { return play.Resize(); }},
+        {"a row's key", 60, 5, [](RandomPlay& play) { return play.MarkRowByKey(); }},
+        {"hint", 25, 5, [](RandomPlay& play) { return play.Hint(); }},
+        {"undo", 25, 40, [](RandomPlay& play) { return play.Undo(); }},
+        {"redo", 15, 15, [](RandomPlay& play) { return play.Redo(); }},
     };
     before_ = Snap();
     mouseEvents_.Clear();
@@ -380,6 +418,7 @@ std::string RandomPlay::Step() {
     const EventKind& chosen = Pick(
         Events, [over](const EventKind& kind) { return over ? kind.WeightGameOver : kind.Weight; });
     outcome_ = chosen.Run(*this);
+    Remember();
     ++tally_[chosen.Name];
     duringComputerMove_ += before_.ComputerMoving ? 1 : 0;
     gamesFinished_ += !before_.GameOver && State().GameOver && form_.PlayList->count() > 0;
@@ -684,6 +723,106 @@ Outcome RandomPlay::Resize() {
     return outcome;
 }
 
+// A key typed into the main window, which shortcuts need to be the active window.
+void RandomPlay::TypeKey(QKeyCombination key) {
+    if (QApplication::activeWindow() != &form_) {
+        form_.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form_)) {
+            outcome_.Problem = "the main window could not be made active";
+        }
+    }
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form_;
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+bool RandomPlay::HumanMayMove() const {
+    return !before_.ComputerMoving && !before_.GameOver && TotalTokens(State().Rows) > 0;
+}
+
+// The index of the log's last line by a human, or -1.
+int RandomPlay::LastHumanLine(const QStringList& log) const {
+    for (int i = static_cast<int>(log.size()) - 1; i >= 0; --i) {
+        const std::optional<LoggedMove> move = ReadMoveLine(log[i]);
+        if (move && move->Mover != Text(ComputerName)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// A row's key marks the rightmost token of the row not marked yet, as a press on it would.
+Outcome RandomPlay::MarkRowByKey() {
+    const int row = Draw(0, NbrRows - 1);
+    const TTokenList& tokens = State().Rows[row].Tokens;
+    const auto unmarked = std::find_if(tokens.rbegin(), tokens.rend(),
+                                       [](const auto& token) { return !IsSelected(*token); });
+    Outcome outcome{Say("key ", row + 1)};
+    if (unmarked != tokens.rend()) {
+        outcome = {Say("key ", row + 1, " on token ", tokens.rend() - unmarked),
+                   Effect::TogglesToken, unmarked->get(), row};
+    }
+    TypeKey(QKeyCombination(Qt::Key(Qt::Key_1 + row)));
+    return outcome;
+}
+
+Outcome RandomPlay::Hint() {
+    const bool acts = HumanMayMove();
+    TypeKey(Draw(0, 1) == 0 ? QKeyCombination(Qt::Key_H)
+                            : QKeyCombination(Qt::ControlModifier, Qt::Key_H));
+    return {"hint", acts ? Effect::Hints : Effect::Nothing};
+}
+
+Outcome RandomPlay::Undo() {
+    const bool acts = !before_.ComputerMoving && LastHumanLine(before_.Log) >= 0;
+    TypeKey(QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+    return {"undo", acts ? Effect::TakesBack : Effect::Nothing};
+}
+
+Outcome RandomPlay::Redo() {
+    const bool acts = !before_.ComputerMoving && !history_.Undone.isEmpty();
+    TypeKey(Draw(0, 1) == 0 ? QKeyCombination(Qt::ControlModifier, Qt::Key_Y)
+                            : QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z));
+    return {"redo", acts ? Effect::MakesAgain : Effect::Nothing};
+}
+
+// A new game: no history, and its tokens' places at its start.
+void RandomPlay::RememberStart() {
+    history_.Undone.clear();
+    for (int row = 0; row < NbrRows; ++row) {
+        history_.StartPlaces[row].clear();
+        for (const auto& token : State().Rows[row].Tokens) {
+            history_.StartPlaces[row].push_back({token->Left, token->Top});
+        }
+    }
+}
+
+// What the event did to the game's history, by what it was meant to do: a new game starts a new
+// one, a move of a player drops what could be redone, undo and redo move lines between the log
+// and what could be redone.
+void RandomPlay::Remember() {
+    historyBefore_ = history_;
+    const QStringList log = Log();
+    switch (outcome_.Kind) {
+        case Effect::StartsGame:
+            RememberStart();
+            break;
+        case Effect::Takes:
+            if (log.size() > before_.Log.size()) {
+                history_.Undone.clear();
+            }
+            break;
+        case Effect::TakesBack:
+            history_.Undone = before_.Log.mid(log.size()) + history_.Undone;
+            break;
+        case Effect::MakesAgain:
+            history_.Undone.remove(
+                0, std::min(log.size() - before_.Log.size(), history_.Undone.size()));
+            break;
+        default:
+            break;
+    }
+}
+
 // The computer's pauses end as its timer would end them, as long as one is running.
 void RandomPlay::EndComputerPauses(int count) {
     for (; count > 0 && pacingTimer_->isActive(); --count) {
@@ -943,8 +1082,17 @@ std::string RandomPlay::LogViolation(const QStringList& log, std::vector<LoggedM
 // no token moves or comes back, a row loses tokens only to a move (from its right end), and a
 // token changes colour only by a press or as the computer's mark.
 std::string RandomPlay::EventViolation(const std::vector<LoggedMove>& moves) const {
-    if (outcome_.Kind == Effect::StartsGame) {
-        return StartViolation();
+    switch (outcome_.Kind) {
+        case Effect::StartsGame:
+            return StartViolation();
+        case Effect::Hints:
+            return HintViolation();
+        case Effect::TakesBack:
+            return TakeBackViolation();
+        case Effect::MakesAgain:
+            return MakeAgainViolation();
+        default:
+            break;
     }
     const Snapshot& before = before_;
     for (int row = 0; row < NbrRows; ++row) {
@@ -1029,6 +1177,98 @@ std::string RandomPlay::StartViolation() const {
     const int lines = form_.PlayList->count();
     if (lines > 1 || (lines == 1 && form_.PlayerGrp->ItemIndex() != 1)) {
         return Say("a new game begins with ", lines, " lines in the log");
+    }
+    return {};
+}
+
+// A hint marks, as the only marks on the board, the tokens the computer would take in the
+// player's place: the rightmost of its row. Nothing else changes.
+std::string RandomPlay::HintViolation() const {
+    std::array<int, NbrRows> sizes{};
+    for (int row = 0; row < NbrRows; ++row) {
+        sizes[row] = static_cast<int>(before_.Rows[row].size());
+    }
+    const TComputerMove move = ChooseComputerMove(sizes, State().LastTakerLoses);
+    if (Log() != before_.Log || State().SelRow != move.Row) {
+        return Say("the hint changed the log or left SelRow at ", State().SelRow + 1);
+    }
+    for (int row = 0; row < NbrRows; ++row) {
+        const TTokenList& now = State().Rows[row].Tokens;
+        if (now.size() != before_.Rows[row].size()) {
+            return Say("the hint changed row ", row + 1);
+        }
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const bool hinted = row == move.Row && i + move.Count >= now.size();
+            if (now[i].get() != before_.Rows[row][i].Token || IsSelected(*now[i]) != hinted) {
+                return Say("after the hint row ", row + 1, " token ", i + 1, " is ",
+                           IsSelected(*now[i]) ? "" : "not ", "marked");
+            }
+        }
+    }
+    return {};
+}
+
+// Undo takes the log back to just before its last human line; the board is then the board built
+// less the moves still logged (checked with every event), its tokens back at places they had at
+// the start of the game and every token that stayed in its place, none marked.
+std::string RandomPlay::TakeBackViolation() const {
+    const QStringList expected = before_.Log.mid(0, LastHumanLine(before_.Log));
+    if (Log() != expected) {
+        return Say("undo left ", Log().size(), " log lines where ", expected.size(), " belong");
+    }
+    for (int row = 0; row < NbrRows; ++row) {
+        const std::vector<QPoint>& start = historyBefore_.StartPlaces[row];
+        std::vector<QPoint> now;
+        for (const auto& token : State().Rows[row].Tokens) {
+            now.push_back({token->Left, token->Top});
+            if (IsSelected(*token)) {
+                return Say("row ", row + 1, " holds a mark after undo");
+            }
+        }
+        const auto placed = [](const std::vector<QPoint>& places, QPoint place) {
+            return std::find(places.begin(), places.end(), place) != places.end();
+        };
+        for (const QPoint place : now) {
+            if (!placed(start, place)) {
+                return Say("undo put a token of row ", row + 1, " at ", place.x(), ",", place.y(),
+                           ", where none stood at the start");
+            }
+        }
+        for (const TokenPlace& was : before_.Rows[row]) {
+            if (!placed(now, {was.Left, was.Top})) {
+                return Say("undo removed the token of row ", row + 1, " at ", was.Left, ",",
+                           was.Top);
+            }
+        }
+    }
+    return {};
+}
+
+// Redo brings back the first line taken back and the computer's lines after it, in order; the
+// tokens that stay keep their places, unmarked.
+std::string RandomPlay::MakeAgainViolation() const {
+    const QStringList& undone = historyBefore_.Undone;
+    qsizetype lines = 1;
+    while (lines < undone.size() && ReadMoveLine(undone[lines]) &&
+           ReadMoveLine(undone[lines])->Mover == Text(ComputerName)) {
+        ++lines;
+    }
+    const QStringList expected = before_.Log + undone.mid(0, lines);
+    if (Log() != expected) {
+        return Say("redo left the log at \"", Log().join(" / "), "\" where \"",
+                   expected.join(" / "), "\" belongs");
+    }
+    for (int row = 0; row < NbrRows; ++row) {
+        const TTokenList& now = State().Rows[row].Tokens;
+        const std::vector<TokenPlace>& was = before_.Rows[row];
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const auto kept = std::find_if(was.begin(), was.end(), [&](const TokenPlace& place) {
+                return place.Token == now[i].get() && place.Left == now[i]->Left;
+            });
+            if (kept == was.end() || IsSelected(*now[i])) {
+                return Say("after redo row ", row + 1, " token ", i + 1, " is new or marked");
+            }
+        }
     }
     return {};
 }
