@@ -20,6 +20,7 @@
 #include "platform/radio_group.h"
 #include "setup/U_Setup.h"
 #include "ui/board_panel.h"
+#include "ui/help_window.h"
 
 namespace {
 
@@ -229,7 +230,9 @@ bool TForm1::InputBlocked() const {
     return SetupDialogOpen();
 }
 
-void TForm1::ShowHelp() {}
+void TForm1::ShowHelp() {
+    ShowHelpWindow(*this);
+}
 
 std::string TForm1::CountText(int row) const {
     return setupDlg_.CountText(row);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/texts.h"
+#include "ui/help_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -254,6 +255,21 @@ TEST_F(KeysTest, ShortcutsActAsTheirButtonsInEveryState) {
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
+}
+
+TEST_F(KeysTest, F1ShowsOneHelpWindowAndBringsItBack) {
+    Type({{Qt::Key_F1}});
+    const QList<THelpWindow*> windows = form.findChildren<THelpWindow*>();
+    ASSERT_EQ(windows.size(), 1);
+    THelpWindow* help = windows.front();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    EXPECT_TRUE(help->isVisible());
+
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    Type({{Qt::Key_F1}});
+    EXPECT_EQ(form.findChildren<THelpWindow*>().size(), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help));
 }
 
 TEST_F(KeysTest, CtrlQAndCtrlWCloseTheWindow) {
