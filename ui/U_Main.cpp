@@ -19,6 +19,7 @@
 #include "platform/qt_look.h"
 #include "platform/radio_group.h"
 #include "setup/U_Setup.h"
+#include "ui/app_icon.h"
 #include "ui/board_panel.h"
 #include "ui/help_window.h"
 
@@ -43,7 +44,7 @@ TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause)
     : setupDlg_(setupDlg), game_(*this, computerPause), pacingTimer_(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("NIM"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/nim-32.png")));
+    setWindowIcon(NimAppIcon());
     setFont(MsSansSerif(11));
     pacingTimer_.setObjectName(QStringLiteral("PacingTimer"));
     pacingTimer_.setSingleShot(true);

@@ -1,5 +1,5 @@
 // Tests of NIM's desktop data: every PNG icon compiled into nimcore decodes at the size its name
-// states, on a see-through background; the SVG icons start
+// states, on a see-through background, and the window icon offers each of them; the SVG icons start
 // with <svg, as AppStream's compose needs; the menu entry and the AppStream metadata agree on the
 // application ID, the program name and the search keywords.
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <set>
+
+#include "ui/app_icon.h"
 
 namespace {
 
@@ -58,6 +60,15 @@ TEST(IconResources, EveryListedSizeIsCompiledInAndDecodesAtThatSize) {
         EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << name.toStdString();
     }
     EXPECT_EQ(compiledSizes, listedIconSizes());
+}
+
+TEST(IconResources, TheWindowIconOffersEverySize) {
+    std::set<int> offered;
+    for (const QSize& size : NimAppIcon().availableSizes()) {
+        EXPECT_EQ(size.width(), size.height());
+        offered.insert(size.width());
+    }
+    EXPECT_EQ(offered, listedIconSizes());
 }
 
 TEST(IconFiles, EverySvgStartsWithItsSvgElement) {
