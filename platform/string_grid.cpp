@@ -4,9 +4,11 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "platform/cell_editor.h"
+#include "platform/fit_font.h"
 
 namespace {
 
@@ -60,6 +62,9 @@ bool IsFixed(int col, int row) {
     return col == 0 || row == 0;
 }
 
+// The smallest pixel size a fixed cell's text is shrunk to.
+constexpr int SmallestFixedTextPixelSize = 8;
+
 }  // namespace
 
 TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent) : QTableWidget(parent) {
@@ -78,6 +83,7 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent) : QTableWi
                     QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(false);
     setItemDelegate(new TTypedTextDelegate(this));
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TStringGrid::FitFixedTexts);
 
     setColumnCount(colCount);
     setRowCount(rowCount);
@@ -93,6 +99,29 @@ std::string TStringGrid::Cells(int col, int row) const {
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
     if (QTableWidgetItem* cell = item(row, col)) {
         cell->setText(QString::fromStdString(text));
+        if (IsFixed(col, row)) {
+            FitFixedTexts();
+        }
+    }
+}
+
+// A heading wider than its column under a wide system font is drawn smaller rather than elided.
+void TStringGrid::FitFixedTexts() {
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int gridLine = showGrid() ? 1 : 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int col = 0; col < columnCount(); ++col) {
+            QTableWidgetItem* cell = item(row, col);
+            if (!cell || !IsFixed(col, row)) {
+                continue;
+            }
+            const int width = columnWidth(col) - gridLine - 2 * textMargin;
+            const QFont fitted =
+                ShrinkFontToFit(font(), SmallestFixedTextPixelSize, cell->text(), width);
+            if (cell->font() != fitted) {
+                cell->setFont(fitted);
+            }
+        }
     }
 }
 
@@ -117,6 +146,13 @@ void TStringGrid::FillMissingCells() {
             }
             setItem(row, col, cell);
         }
+    }
+}
+
+void TStringGrid::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        FitFixedTexts();
     }
 }
 

@@ -3,7 +3,8 @@
 // grid's headings (Qt's own header sections stay hidden). Every other cell takes any text of any
 // length; what is typed into a cell is stored with each keystroke, so a cell still open for editing
 // already holds what was typed. Enter opens the current cell for editing and closes it again, and
-// is never passed on to the window. Texts are UTF-8 at this interface.
+// is never passed on to the window. A fixed cell's text too wide for its column under the system's
+// font is drawn smaller rather than cut. Texts are UTF-8 at this interface.
 #pragma once
 
 #include <QTableWidget>
@@ -31,7 +32,9 @@ class TStringGrid : public QTableWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void FillMissingCells();
+    void FitFixedTexts();
 };

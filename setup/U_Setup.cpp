@@ -7,18 +7,21 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTextDocument>
+#include <QWindow>
 
+#include "game/board.h"
 #include "platform/colors.h"
+#include "platform/fit_font.h"
 #include "platform/modal_result.h"
 #include "platform/qt_look.h"
 #include "platform/str_convert.h"
+#include "platform/window_placement.h"
 
 namespace {
 
 constexpr int ClientWidth = 361;
 constexpr int ClientHeight = 349;
-constexpr int BoardLines = 6;
+constexpr int BoardLines = NbrRows + 1;  // the headings, then one line a row
 
 const char* const MemoText =
     "Enter new token counts \n"
@@ -27,25 +30,6 @@ const char* const MemoText =
     "\n"
     "Or click \"Random Board\" \n"
     "button below.";
-
-// The memo's lines were set for a narrow design font, and the memo has no scroll bars: under a
-// wider system font its text is drawn a little smaller rather than cut off.
-void ShrinkFontToFit(QPlainTextEdit& memo, int smallestPixelSize) {
-    const QRect area = memo.contentsRect();
-    QFont font = memo.font();
-    const auto fits = [&] {
-        QTextDocument probe;
-        probe.setDocumentMargin(memo.document()->documentMargin());
-        probe.setDefaultFont(font);
-        probe.setPlainText(memo.toPlainText());
-        probe.setTextWidth(area.width());
-        return probe.size().height() <= area.height();
-    };
-    while (font.pixelSize() > smallestPixelSize && !fits()) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    memo.setFont(font);
-}
 
 }  // namespace
 
@@ -86,6 +70,7 @@ TSetupDlg::TSetupDlg(QWidget* parent, std::optional<std::uint32_t> randomSeed)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
     Memo1->setPlainText(MemoText);
+    // The note's lines were set for a narrow design font, and the memo has no scroll bars.
     ShrinkFontToFit(*Memo1, 11);
 
     RandomBoardBtn = new QPushButton("Random Board", this);
@@ -107,23 +92,47 @@ TSetupDlg::TSetupDlg(QWidget* parent, std::optional<std::uint32_t> randomSeed)
     OKBtn->setFocus();
 }
 
-int TSetupDlg::ShowModal() {
-    return exec() == QDialog::Accepted ? mrOk : mrCancel;
+void TSetupDlg::SetOwnerWindow(QWidget* owner) {
+    owner_ = owner;
 }
 
-// Centred on the screen the first time, frame included where the platform knows it by now;
-// afterwards the dialog opens wherever it was left.
+// However the dialog was closed, the keyboard focus goes back to its owner: without a window
+// manager nothing else would give it any.
+int TSetupDlg::ShowModal() {
+    const int result = exec() == QDialog::Accepted ? mrOk : mrCancel;
+    if (owner_ && owner_->isVisible()) {
+        owner_->activateWindow();
+    }
+    return result;
+}
+
+// The owner becomes the transient parent of the dialog's window before it is mapped, so window
+// managers keep the dialog with it. Centred on the screen the first time (top-left inside the
+// screen where it does not fit), frame included where the platform knows it by now; afterwards
+// the dialog opens wherever it was left.
 void TSetupDlg::showEvent(QShowEvent* event) {
+    if (owner_ && windowHandle()) {
+        owner_->winId();
+        windowHandle()->setTransientParent(owner_->windowHandle());
+    }
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
-        const QScreen* target = parentWidget() ? parentWidget()->screen() : screen();
+        const QWidget* anchor = owner_ ? owner_.data() : parentWidget();
+        const QScreen* target = anchor ? anchor->screen() : screen();
         if (target) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(target->availableGeometry().center());
-            move(frame.topLeft());
+            move(PlaceWindow(frameGeometry().size(), target->availableGeometry()));
         }
     }
     QDialog::showEvent(event);
+}
+
+// Hidden, the dialog lets go of its owner: Qt counts a window as active while a transient child of
+// it holds the focus, and would then not activate the owner again.
+void TSetupDlg::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (QWindow* window = windowHandle()) {
+        window->setTransientParent(nullptr);
+    }
 }
 
 void TSetupDlg::InitializeGrid() {

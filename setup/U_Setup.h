@@ -1,11 +1,14 @@
 // TSetupDlg: the dialog in which the player sets up a new board. A grid holds one count text per
 // row, typed in by the player or drawn at random ("Random Board"); a yellow note beside it says
 // how. The dialog closes only with OK or the window's close box (or Escape), and the grid keeps its
-// texts either way; ShowModal tells the caller which it was. InitializeGrid seeds the program's
-// random source and writes the headings, the row numbers and a first random board.
+// texts either way; ShowModal tells the caller which it was. Its owner window, when
+// given, is its transient parent and gets the keyboard focus back when it closes. InitializeGrid
+// seeds the program's random source and writes the headings, the row numbers and a first random
+// board.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +31,10 @@ class TSetupDlg : public QDialog {
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* RandomBoardBtn = nullptr;
 
+    // The window the dialog belongs to: its transient parent, and where the keyboard focus goes
+    // when the dialog closes. Not a QObject parent: both windows live side by side.
+    void SetOwnerWindow(QWidget* owner);
+
     // mrOk when closed by OK, mrCancel when closed any other way.
     int ShowModal();
 
@@ -41,8 +48,10 @@ class TSetupDlg : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     TRandomSource randomSource_;
+    QPointer<QWidget> owner_;
     bool shownBefore_ = false;
 };

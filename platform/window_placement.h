@@ -1,0 +1,15 @@
+// Where a top-level window opens and how small it may be made, as plain functions of its size and
+// the screen's available area (the screen less panels and docks): centred when it fits, otherwise
+// with its top-left corner inside the area so that the title bar and the left side can be reached;
+// and never required to be larger than the area itself.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// The top-left corner of a window whose frame is frameSize on the given available area.
+QPoint PlaceWindow(QSize frameSize, QRect available);
+
+// The window's smallest size: its design size, given way to the available area.
+QSize SmallestWindowSize(QSize designSize, QRect available);

@@ -1,0 +1,113 @@
+// How the two windows sit on the screen and read under the system's look: where a window opens on
+// screens large and small, the setup dialog's owner window (its transient parent, which gets the
+// keyboard focus back when the dialog closes), and texts that keep to their boxes under the system
+// font. The whole set also runs under a wide font (wide-font.conf, see CMakeLists.txt).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/window_placement.h"
+#include "setup/U_Setup.h"
+#include "ui/U_Main.h"
+
+namespace {
+
+TEST(WindowPlacement, CentresWhatFitsAndKeepsTheTopLeftInsideTheAvailableArea) {
+    const struct {
+        QSize Frame;
+        QRect Available;
+        QPoint TopLeft;
+    } cases[] = {
+        {{640, 446}, {0, 0, 800, 600}, {80, 77}},
+        {{640, 446}, {0, 0, 533, 400}, {0, 0}},    // 800 x 600 at scale 1.5
+        {{640, 700}, {0, 0, 800, 600}, {80, 0}},   // too high only
+        {{900, 200}, {0, 0, 800, 600}, {0, 200}},  // too wide only
+        {{300, 200}, {100, 30, 800, 570}, {350, 215}},
+        {{900, 600}, {100, 30, 800, 570}, {100, 30}},  // a panel on the left and at the top
+        {{800, 570}, {100, 30, 800, 570}, {100, 30}},  // exactly the area
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Frame.width() << "x" << c.Frame.height() << " on "
+                                        << c.Available.width() << "x" << c.Available.height());
+        EXPECT_EQ(PlaceWindow(c.Frame, c.Available), c.TopLeft);
+    }
+}
+
+TEST(WindowPlacement, TheSmallestSizeGivesWayToTheAvailableArea) {
+    const QSize design(640, 446);
+    EXPECT_EQ(SmallestWindowSize(design, {0, 0, 800, 600}), design);
+    EXPECT_EQ(SmallestWindowSize(design, {0, 0, 533, 400}), QSize(533, 400));
+    EXPECT_EQ(SmallestWindowSize(design, {0, 0, 600, 500}), QSize(600, 446));
+}
+
+class LooksTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.Game().BoardExists(); }));
+    }
+
+    TSetupDlg setup{nullptr, 1215u};
+    TForm1 form{setup, std::chrono::milliseconds{2}};
+};
+
+TEST_F(LooksTest, TheSetupDialogBelongsToTheMainWindowWhichGetsTheFocusBack) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QWindow* transientParent = nullptr;
+    QPoint centre;
+    QTimer::singleShot(0, &setup, [&] {
+        transientParent = setup.windowHandle()->transientParent();
+        centre = setup.frameGeometry().center();
+        QTest::mouseClick(setup.OKBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.NewGameBtn, Qt::LeftButton);
+
+    EXPECT_EQ(transientParent, form.windowHandle());
+    EXPECT_LE((centre - setup.screen()->availableGeometry().center()).manhattanLength(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::activeWindow() == &form &&
+               QGuiApplication::focusWindow() == form.windowHandle();
+    }));
+    EXPECT_TRUE(form.isAncestorOf(QApplication::focusWidget()));
+}
+
+// Under a wide font the instruction above Take, the grid's headings and the note all keep to
+// their boxes.
+TEST_F(LooksTest, TextsKeepToTheirBoxesUnderTheSystemFont) {
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE")) {
+        EXPECT_TRUE(QFontInfo(form.Label2->font()).fixedPitch()) << "the wide font is not in use";
+    }
+    const QLabel& label = *form.Label2;
+    const QRect box = label.contentsRect();
+    const QRect needed =
+        QFontMetrics(label.font())
+            .boundingRect(QRect(0, 0, box.width(), 10000),
+                          static_cast<int>(label.alignment()) | Qt::TextWordWrap, label.text());
+    EXPECT_LE(needed.height(), box.height()) << "the instruction's last line is cut";
+    EXPECT_LE(label.geometry().bottom(), form.TakeBtn->geometry().top());
+    EXPECT_EQ(label.geometry(), QRect(8, 24, 176, 80));
+
+    setup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&setup));
+    TStringGrid& grid = *setup.Boardgrid;
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        const QTableWidgetItem& heading = *grid.item(0, col);
+        const int width = grid.columnWidth(col) - 1 - 2 * margin;
+        EXPECT_EQ(QFontMetrics(heading.font()).elidedText(heading.text(), Qt::ElideRight, width),
+                  heading.text());
+    }
+    setup.hide();
+}
+
+}  // namespace
