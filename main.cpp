@@ -1,6 +1,7 @@
 // NIM's start-up: the command line (help and version need no display), the display check, the
 // application, the setup dialog (hidden until New Game asks for it), the main window, then the
 // event loop. Closing the main window ends the program; nothing is saved.
+#include <QAccessible>
 #include <QApplication>
 #include <cstdio>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "platform/command_line.h"
 #include "platform/display_open_guard.h"
 #include "setup/U_Setup.h"
+#include "ui/accessible_factory.h"
 #include "ui/U_Main.h"
 
 namespace {
@@ -51,6 +53,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("NIM"));
     QApplication::setApplicationVersion(QStringLiteral(NIM_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.nim_desktop.nim"));
+    QAccessible::installFactory(&NimAccessibleFactory);
 
     TSetupDlg SetupDlg;
     TForm1 Form1(SetupDlg);

@@ -169,6 +169,7 @@ void TForm1::FormActivate() {
     TypeRGrpClick();
     activateWindow();
     TakeBtn->setFocus();
+    setAttribute(Qt::WA_KeyboardFocusChange);  // the focus ring shows on Take from the start
 }
 
 void TForm1::TakeBtnClick() {
@@ -251,15 +252,12 @@ int TForm1::PanelHeight() const {
     return Panel1->height();
 }
 
-// A new caption announces itself as the turn box's new name; the same turn shown again, as a new
-// game starts, is announced here.
+// Spoken every time, the same turn shown again as a new game starts (its log still empty)
+// included.
 void TForm1::ShowTurnCaption(const std::string& caption) {
     const QString title = QString::fromStdString(caption);
-    if (title == HumanRGrp->title() && Panel1->AnnouncementsWanted()) {
-        QAccessibleEvent event(HumanRGrp, QAccessible::NameChanged);
-        Panel1->Announce(event);
-    }
     HumanRGrp->setTitle(title);
+    Panel1->AnnounceTurn(title, PlayList->count() == 0);
 }
 
 void TForm1::ClearMoveLog() {
@@ -267,10 +265,22 @@ void TForm1::ClearMoveLog() {
     StatusBar1->clearMessage();
 }
 
+// The new line is spoken and selected. While assistive technology listens it becomes the current
+// line only if the list has the focus: Qt reports a list's current line as focused, wherever the
+// focus is.
 void TForm1::AppendMoveLogLine(const std::string& line) {
     StatusBar1->clearMessage();
     PlayList->addItem(QString::fromStdString(line));
-    PlayList->setCurrentRow(PlayList->count() - 1);
+    const int last = PlayList->count() - 1;
+    if (PlayList->hasFocus() || !QAccessible::isActive()) {
+        PlayList->setCurrentRow(last);
+    } else {
+        PlayList->selectionModel()->clearCurrentIndex();
+        PlayList->selectionModel()->select(PlayList->model()->index(last, 0),
+                                           QItemSelectionModel::ClearAndSelect);
+        PlayList->scrollToItem(PlayList->item(last));
+    }
+    Panel1->AnnounceMove(QString::fromStdString(line));
 }
 
 void TForm1::RemoveLastMoveLogLine() {

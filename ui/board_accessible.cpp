@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWindow>
+#include <algorithm>
 #include <compare>
 #include <map>
 #include <optional>
@@ -39,7 +40,8 @@ std::optional<TPlace> PlaceOf(const TRows& rows, int index) {
     return std::nullopt;
 }
 
-int IndexOf(const TRows& rows, TPlace place) {
+// The board's child index of the token at place: its position counted row by row.
+int ChildIndexOf(const TRows& rows, TPlace place) {
     int index = place.Index;
     for (int row = 0; row < place.Row; ++row) {
         index += RowSize(rows, row);
@@ -57,7 +59,7 @@ TShape* TokenAtPlace(const TRows& rows, TPlace place) {
 
 std::optional<TPlace> PlaceOfToken(const TRows& rows, const TShape* token) {
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        if (const int index = ::IndexOf(rows[row].Tokens, token); index >= 0) {
+        if (const int index = IndexOf(rows[row].Tokens, token); index >= 0) {
             return TPlace{row, index};
         }
     }
@@ -71,7 +73,11 @@ class TTokenAccessible : public QAccessibleInterface, public QAccessibleActionIn
     const TBoardPanel* Panel() const { return panel_; }
     TPlace Place() const { return place_; }
 
-    bool isValid() const override { return Token() != nullptr; }
+    // A token that has left the board stays valid, with nothing to say, until the board changes
+    // again: screen readers still ask after it once they hear it went.
+    bool isValid() const override { return leaving_ || OnBoard(); }
+    bool OnBoard() const { return Token() != nullptr; }
+    void SetLeaving(bool leaving) { leaving_ = leaving; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
         const QAccessibleInterface* board = parent();
@@ -150,6 +156,7 @@ class TTokenAccessible : public QAccessibleInterface, public QAccessibleActionIn
 
     QPointer<TBoardPanel> panel_;
     TPlace place_;
+    bool leaving_ = false;
 };
 
 class TBoardAccessible : public QAccessibleWidget {
@@ -171,10 +178,10 @@ class TBoardAccessible : public QAccessibleWidget {
     int indexOfChild(const QAccessibleInterface* child) const override {
         const auto* token = dynamic_cast<const TTokenAccessible*>(child);
         if (token == nullptr || Panel() == nullptr || token->Panel() != Panel() ||
-            !token->isValid()) {
+            !token->OnBoard()) {
             return -1;
         }
-        return IndexOf(Panel()->Rows(), token->Place());
+        return ChildIndexOf(Panel()->Rows(), token->Place());
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
@@ -194,37 +201,55 @@ class TBoardAccessible : public QAccessibleWidget {
         return QAccessibleWidget::text(type);
     }
 
+    // Tokens gone are reported as children removed, tokens come as children added (each alone: Qt's
+    // report of a reordered whole sends a form at-spi rejects), and a token whose selection
+    // changed as a change of its checked state.
     void AnnounceChanges(TBoardPanel& panel) {
         TSeenBoard now = Look(panel.Rows());
-        const bool laidOutAnew = !SameLayout(now, seen_);
+        std::vector<TPlace> gone;
+        std::vector<TPlace> come;
         std::vector<TPlace> toggled;
-        for (int row = 0; !laidOutAnew && row < static_cast<int>(now.size()); ++row) {
-            for (int index = 0; index < static_cast<int>(now[row].size()); ++index) {
-                if (now[row][index].Selected != seen_[row][index].Selected) {
+        for (int row = 0; row < static_cast<int>(std::max(now.size(), seen_.size())); ++row) {
+            const int before = row < static_cast<int>(seen_.size()) ? RowLength(seen_, row) : 0;
+            const int after = row < static_cast<int>(now.size()) ? RowLength(now, row) : 0;
+            for (int index = 0; index < std::max(before, after); ++index) {
+                if (index >= after) {
+                    gone.push_back({row, index});
+                } else if (index >= before) {
+                    come.push_back({row, index});
+                } else if (now[row][index].Selected != seen_[row][index].Selected) {
                     toggled.push_back({row, index});
                 }
             }
         }
         seen_ = std::move(now);
-        if (!panel.AnnouncementsWanted()) {
+        for (const TPlace place : std::exchange(leaving_, {})) {
+            static_cast<TTokenAccessible*>(Token(place))->SetLeaving(false);
+        }
+        if (!QAccessible::isActive()) {
             return;
         }
-        if (laidOutAnew) {
-            QAccessibleEvent event(&panel, QAccessible::ObjectReorder);
-            panel.Announce(event);
-            return;
+        for (const TPlace place : gone) {
+            auto* token = static_cast<TTokenAccessible*>(Token(place));
+            token->SetLeaving(true);
+            leaving_.push_back(place);
+            QAccessibleEvent event(token, QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&event);
+        }
+        for (const TPlace place : come) {
+            QAccessibleEvent event(Token(place), QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&event);
         }
         for (const TPlace place : toggled) {
             QAccessible::State changed;
             changed.checked = true;
             QAccessibleStateChangeEvent event(Token(place), changed);
-            panel.Announce(event);
+            QAccessible::updateAccessibility(&event);
         }
     }
 
   private:
     struct TSeenToken {
-        QRect Bounds;
         bool Selected = false;
     };
     using TSeenBoard = std::vector<std::vector<TSeenToken>>;
@@ -233,28 +258,14 @@ class TBoardAccessible : public QAccessibleWidget {
         TSeenBoard board(rows.size());
         for (size_t row = 0; row < rows.size(); ++row) {
             for (const auto& token : rows[row].Tokens) {
-                board[row].push_back({QRect(token->Left, token->Top, token->Width, token->Height),
-                                      IsSelected(*token)});
+                board[row].push_back({IsSelected(*token)});
             }
         }
         return board;
     }
 
-    static bool SameLayout(const TSeenBoard& a, const TSeenBoard& b) {
-        if (a.size() != b.size()) {
-            return false;
-        }
-        for (size_t row = 0; row < a.size(); ++row) {
-            if (a[row].size() != b[row].size()) {
-                return false;
-            }
-            for (size_t index = 0; index < a[row].size(); ++index) {
-                if (a[row][index].Bounds != b[row][index].Bounds) {
-                    return false;
-                }
-            }
-        }
-        return true;
+    static int RowLength(const TSeenBoard& board, int row) {
+        return static_cast<int>(board[row].size());
     }
 
     TBoardPanel* Panel() const { return static_cast<TBoardPanel*>(widget()); }
@@ -283,6 +294,7 @@ class TBoardAccessible : public QAccessibleWidget {
 
     mutable std::map<TPlace, QAccessible::Id> tokens_;
     TSeenBoard seen_;
+    std::vector<TPlace> leaving_;
 };
 
 }  // namespace

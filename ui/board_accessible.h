@@ -16,8 +16,9 @@ class TBoardPanel;
 // The factory for QAccessible::installFactory: the board's interface for a TBoardPanel.
 QAccessibleInterface* BoardAccessibleFactory(const QString& key, QObject* object);
 
-// Announces through the panel what changed on its board since the last call: an ObjectReorder of
-// the panel when tokens came, went or moved, otherwise a StateChanged (checked) for each token
-// whose selection changed. It keeps track of the board even while nobody listens, so that a
-// listener that attaches mid-game hears only what changes from then on.
+// Reports to assistive technology what changed on the panel's board since the last call: each
+// place that lost its token as a child removed, each place that gained one as a child added, and
+// each token whose selection changed as a change of its checked state. It keeps track of the board
+// even while nobody listens, so that a listener that attaches mid-game hears only what changes
+// from then on.
 void AnnounceBoardChanges(TBoardPanel& panel);

@@ -29,29 +29,28 @@ TShiftState ToShiftState(const QMouseEvent& event) {
 
 }  // namespace
 
-TBoardPanel::TBoardPanel(const TRows& rows, QWidget* parent) : QWidget(parent), rows_(rows) {
-    QAccessible::installFactory(&BoardAccessibleFactory);
+// The announcer sits beside the panel in its window, where assistive technology finds it among
+// the window's children; the board's own children are its tokens only.
+TBoardPanel::TBoardPanel(const TRows& rows, QWidget* parent)
+    : QWidget(parent), rows_(rows), announcer_(new TAnnouncer(parent ? parent : this)) {
     setObjectName(QStringLiteral("Panel1"));
     setFont(MsSansSerif(19, TFontStyle::BoldItalic));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// The message becomes the panel's accessible description; a new one is also raised as an alert.
+// The message becomes the panel's accessible description, and a new one is spoken.
 void TBoardPanel::SetCaption(const QString& caption) {
     if (caption == caption_) {
         return;
     }
     caption_ = caption;
     update();
-    if (AnnouncementsWanted()) {
+    if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        Announce(changed);
-        if (!caption_.isEmpty()) {
-            QAccessibleEvent alert(this, QAccessible::Alert);
-            Announce(alert);
-        }
+        QAccessible::updateAccessibility(&changed);
     }
+    Announce(caption_, TAnnouncementKind::Result);
 }
 
 TShape* TBoardPanel::TokenAt(QPoint point) const {
@@ -69,20 +68,46 @@ void TBoardPanel::AnnounceBoardChange() {
     AnnounceBoardChanges(*this);
 }
 
-bool TBoardPanel::AnnouncementsWanted() const {
-    return outlet_ || QAccessible::isActive();
+void TBoardPanel::AnnounceMove(const QString& line) {
+    moveSpoken_ = true;
+    Announce(line);
 }
 
-void TBoardPanel::Announce(QAccessibleEvent& event) const {
-    if (outlet_) {
-        outlet_(event);
-    } else {
-        QAccessible::updateAccessibility(&event);
+void TBoardPanel::AnnounceTurn(const QString& caption, bool newGame) {
+    const int tokens = TotalTokens(rows_);
+    const bool afterMove = std::exchange(moveSpoken_, false) && !newGame;
+    QString message = caption;
+    if (tokens > 0) {
+        const QString count =
+            afterMove ? (tokens == 1 ? tr("1 token left") : tr("%1 tokens left").arg(tokens))
+                      : (tokens == 1 ? tr("1 token on the board")
+                                     : tr("%1 tokens on the board").arg(tokens));
+        message = count + u". "_qs + caption;
     }
+    Announce(message, TAnnouncementKind::Turn);
 }
 
-void TBoardPanel::SetAccessibilityOutlet(TAccessibilityOutlet outlet) {
-    outlet_ = std::move(outlet);
+void TBoardPanel::Announce(const QString& message, TAnnouncementKind kind) {
+    announcer_->Announce(message, kind);
+}
+
+void TBoardPanel::AnnounceMarks() {
+    Announce(MarksMessage(rows_));
+}
+
+QString TBoardPanel::MarksMessage(const TRows& rows) {
+    for (size_t row = 0; row < rows.size(); ++row) {
+        int marked = 0;
+        for (const auto& token : rows[row].Tokens) {
+            marked += IsSelected(*token) ? 1 : 0;
+        }
+        if (marked > 0) {
+            return (marked == 1 ? tr("1 token marked in row %1") : tr("%2 tokens marked in row %1"))
+                .arg(row + 1)
+                .arg(marked);
+        }
+    }
+    return tr("No tokens marked");
 }
 
 void TBoardPanel::paintEvent(QPaintEvent*) {

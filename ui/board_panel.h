@@ -6,24 +6,21 @@
 // change of the panel's size is reported by Resized.
 //
 // To assistive technology the panel is the board: its accessible children are the tokens (see
-// ui/board_accessible.h), its description carries the result message while one is shown, and it
-// reports every change of the board and of the message. Those reports, and any other the window
-// makes, leave through Announce.
+// ui/board_accessible.h), and its description carries the result message while one is shown. It
+// reports the board's changes (tokens gone or come, a token marked or unmarked) as changes of its
+// children, and speaks through its announcer (ui/announcer.h) what a player needs to hear without
+// moving the focus: the moves, the turn with the tokens left, the result, and whatever the window
+// asks.
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 #include "game/board.h"
-
-class QAccessibleEvent;
+#include "ui/announcer.h"
 
 class TBoardPanel : public QWidget {
     Q_OBJECT
   public:
-    // Where accessibility events go instead of Qt's accessibility back-end, e.g. a recorder.
-    using TAccessibilityOutlet = std::function<void(QAccessibleEvent& event)>;
-
     TBoardPanel(const TRows& rows, QWidget* parent);
 
     const TRows& Rows() const { return rows_; }
@@ -37,11 +34,20 @@ class TBoardPanel : public QWidget {
     // Tells assistive technology what changed on the board since it was last told.
     void AnnounceBoardChange();
 
-    // True while anyone listens: an outlet is set or an assistive technology is active.
-    bool AnnouncementsWanted() const;
-    // Sends the event to the outlet when one is set, otherwise to Qt's accessibility back-end.
-    void Announce(QAccessibleEvent& event) const;
-    void SetAccessibilityOutlet(TAccessibilityOutlet outlet);
+    // Speaks a move as the move log shows it.
+    void AnnounceMove(const QString& line);
+    // Speaks whose turn it is, after the tokens left when a move was spoken since the last turn in
+    // the same game ("12 tokens left. Your turn Human #2"), otherwise after the tokens on the
+    // board, as when a game starts or a move is taken back ("25 tokens on the board. Your turn
+    // Human #1").
+    void AnnounceTurn(const QString& caption, bool newGame);
+    // Has a screen reader speak the message without the focus moving; see TAnnouncer.
+    void Announce(const QString& message, TAnnouncementKind kind = TAnnouncementKind::Info);
+    // Says what is marked now: "2 tokens marked in row 3", or "No tokens marked".
+    void AnnounceMarks();
+    static QString MarksMessage(const TRows& rows);
+
+    TAnnouncer& Announcer() const { return *announcer_; }
 
   signals:
     void Resized();
@@ -54,5 +60,6 @@ class TBoardPanel : public QWidget {
   private:
     const TRows& rows_;
     QString caption_;
-    TAccessibilityOutlet outlet_;
+    TAnnouncer* announcer_;
+    bool moveSpoken_ = false;
 };

@@ -1,11 +1,13 @@
 // What assistive technology finds in the windows: every control by its accessible name, the
 // board's tokens as its children (named by place, pressed like a click, always those of the board
-// on show), and the reports of the board's changes, the result and the turn. Qt's offscreen
-// platform has no accessibility back-end, so the reports are taken from the board panel's outlet.
+// on show), and how the spoken messages are put together. Qt's offscreen platform has no
+// accessibility back-end: the events themselves, as a screen reader receives them, are checked by
+// tests/a11y/ through at-spi; here stays what only the program itself can see.
 #include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <vector>
 
@@ -47,47 +49,8 @@ QString DescriptionOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
 }
 
-struct Report {
-    QAccessible::Event Type;
-    QObject* Object;
-    QString Name;
-    QString Description;
-    bool CheckedChanged = false;
-    bool Checked = false;
-};
-
 class AccessibilityTest : public WindowTest {
   protected:
-    std::vector<Report> reports;
-
-    void TearDown() override { form.Panel1->SetAccessibilityOutlet({}); }
-
-    // Records every report as an assistive technology would see it when it arrives.
-    void Listen() {
-        form.Panel1->SetAccessibilityOutlet([this](QAccessibleEvent& event) {
-            const QAccessibleInterface* iface = event.accessibleInterface();
-            ASSERT_NE(iface, nullptr);
-            Report report{event.type(), event.object(), iface->text(QAccessible::Name),
-                          iface->text(QAccessible::Description)};
-            if (event.type() == QAccessible::StateChanged) {
-                report.CheckedChanged =
-                    static_cast<QAccessibleStateChangeEvent&>(event).changedStates().checked;
-                report.Checked = iface->state().checked;
-            }
-            reports.push_back(report);
-        });
-    }
-
-    std::vector<Report> ReportsOf(QAccessible::Event type) const {
-        std::vector<Report> found;
-        for (const Report& report : reports) {
-            if (report.Type == type) {
-                found.push_back(report);
-            }
-        }
-        return found;
-    }
-
     QAccessibleInterface* Board() const {
         return QAccessible::queryAccessibleInterface(form.Panel1);
     }
@@ -127,6 +90,9 @@ TEST_F(AccessibilityTest, EveryControlOfBothWindowsIsFoundByItsName) {
         EXPECT_EQ(ObjectsNamed(&form, item->text()), QList<QObject*>{item});
     }
     for (QWidget* control : form.findChildren<QWidget*>()) {
+        if (control == &form.Panel1->Announcer()) {
+            continue;  // named by what it last said
+        }
         if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_")) {
             EXPECT_FALSE(NameOf(control).isEmpty()) << control->objectName().toStdString();
         }
@@ -228,82 +194,123 @@ TEST_F(AccessibilityTest, ChildrenAreThoseOfTheBoardOnShow) {
     EXPECT_EQ(Board()->childCount(), 2);
 }
 
-// A screen reader may attach in the middle of a game: its first press is a selection like any
-// other, and the interface that carried it out stays alive.
-TEST_F(AccessibilityTest, APressAfterAListenerAttachesIsAStateChange) {
-    Restore({"3", "0", "0", "0", "0"});
-    QAccessibleInterface* token = Board()->child(2);
-    const QAccessible::Id tokenId = QAccessible::uniqueId(token);
-    Press(0, 0);
-    Press(0, 0);
-    Listen();
-    token->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].Type, QAccessible::StateChanged);
-    EXPECT_EQ(reports[0].Name, "Row 1, token 3, selected");
-    EXPECT_EQ(QAccessible::accessibleInterface(tokenId), token);
+// Messages given during one piece of work are spoken once, joined in order, when the event loop
+// runs: a message given twice is said once, and a result drops the turns given with it.
+TEST(AnnouncerTest, MessagesOfOnePieceOfWorkAreSpokenAsOne) {
+    using enum TAnnouncementKind;
+    struct TCase {
+        std::vector<std::pair<QString, TAnnouncementKind>> Given;
+        QString Spoken;
+    };
+    const TCase cases[] = {
+        {{{"Human #1 takes 1 token from row 1", Info},
+          {"2 tokens left", Info},
+          {"Your turn Human #2", Turn}},
+         "Human #1 takes 1 token from row 1. 2 tokens left. Your turn Human #2"},
+        {{{"Computer takes 2 tokens from row 1", Info},
+          {"Human #1 wins!", Result},
+          {"Your turn Human #2", Turn}},
+         "Computer takes 2 tokens from row 1. Human #1 wins!"},
+        {{{"Your turn Human #2", Turn}, {"Human #2 wins!", Result}}, "Human #2 wins!"},
+        {{{"Human #1 wins!", Result}, {"Restored", Info}}, "Human #1 wins! Restored"},
+        {{{"A", Info}, {"Your turn B", Turn}, {"A", Info}, {"Your turn B", Turn}},
+         "A. Your turn B"},
+    };
+    QWidget window;
+    TAnnouncer announcer(&window);
+    QSignalSpy spoken(&announcer, &TAnnouncer::Announced);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Spoken.toStdString());
+        spoken.clear();
+        for (const auto& [message, kind] : c.Given) {
+            announcer.Announce(message, kind);
+        }
+        EXPECT_TRUE(spoken.isEmpty()) << "spoken before the work is done";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(spoken.size(), 1);
+        EXPECT_EQ(spoken[0][0].toString(), c.Spoken);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&announcer);
+        EXPECT_EQ(iface->role(), QAccessible::Notification);
+        EXPECT_EQ(iface->text(QAccessible::Name), c.Spoken);
+        EXPECT_FALSE(iface->state().focusable);
+    }
+    EXPECT_EQ(announcer.size(), QSize(0, 0)) << "nothing of it shows";
 }
 
-TEST_F(AccessibilityTest, TheBoardTheResultAndTheTurnAreAnnounced) {
-    Listen();
-    Restore({"2", "1", "0", "0", "0"});
-    QAccessibleInterface* secondToken = Board()->child(1);
-    const QAccessible::Id secondTokenId = QAccessible::uniqueId(secondToken);
-    reports.clear();
+TEST(AnnouncerTest, TheMarksAreCountedInTheirRow) {
+    TRows rows;
+    AllocateBoard(rows);
+    BuildBoard(rows, {3, 4, 0, 0, 0}, {});
+    EXPECT_EQ(TBoardPanel::MarksMessage(rows), "No tokens marked");
+    rows[1].Tokens[3]->Brush.Color = clSilver;
+    EXPECT_EQ(TBoardPanel::MarksMessage(rows), "1 token marked in row 2");
+    rows[1].Tokens[0]->Brush.Color = clSilver;
+    EXPECT_EQ(TBoardPanel::MarksMessage(rows), "2 tokens marked in row 2");
+}
 
-    Press(0, 1);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].Type, QAccessible::StateChanged);
-    EXPECT_EQ(reports[0].Name, "Row 1, token 2, selected");
-    EXPECT_TRUE(reports[0].CheckedChanged);
-    EXPECT_TRUE(reports[0].Checked);
+class SpokenCourseTest : public AccessibilityTest {
+  protected:
+    // What is spoken while act runs and the event loop catches up after it.
+    QStringList Spoken(const std::function<void()>& act) {
+        QCoreApplication::processEvents();
+        QSignalSpy spoken(&form.Panel1->Announcer(), &TAnnouncer::Announced);
+        act();
+        QCoreApplication::processEvents();
+        QStringList messages;
+        for (const QList<QVariant>& arguments : spoken) {
+            messages << arguments[0].toString();
+        }
+        return messages;
+    }
+};
 
-    reports.clear();
-    Press(1, 0);
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[0].Name, "Row 1, token 2");
-    EXPECT_FALSE(reports[0].Checked);
-    EXPECT_EQ(reports[1].Name, "Row 2, token 1, selected");
+// One message for each change a player must hear: a move with the turn, a result without it, a
+// board with no game, and the computer's reply after a pause of its own.
+TEST_F(SpokenCourseTest, EachChangeIsSpokenOnce) {
+    EXPECT_EQ(Spoken([&] {
+                  Restore({"2", "1", "0", "0", "0"});
+              }),
+              QStringList{"3 tokens on the board. Your turn Human #1"});
+    EXPECT_EQ(Spoken([&] {
+                  Press(0, 1);
+                  ClickTake();
+              }),
+              QStringList{"Human #1 takes 1 token from row 1. 2 tokens left. Your turn Human #2"});
 
-    reports.clear();
-    ClickTake();
-    ASSERT_EQ(ReportsOf(QAccessible::ObjectReorder).size(), 1u);
-    EXPECT_EQ(ReportsOf(QAccessible::ObjectReorder)[0].Object, form.Panel1);
-    ASSERT_EQ(QAccessible::accessibleInterface(secondTokenId), secondToken);
-    EXPECT_EQ(secondToken->text(QAccessible::Name), "Row 1, token 2")
-        << "its place, on the new board";
-    EXPECT_EQ(TokenNames(), QStringList({"Row 1, token 1", "Row 1, token 2"}));
-    EXPECT_EQ(NameOf(form.HumanRGrp), "Your turn Human #2");
-    EXPECT_TRUE(ReportsOf(QAccessible::Alert).empty());
+    form.TypeRGrp->SetItemIndex(1);  // the last token taker loses
+    Restore({"1", "0", "0", "0", "0"});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Spoken([&] {
+                  Press(0, 0);
+                  ClickTake();
+              }),
+              QStringList{"Human #1 takes 1 token from row 1. Human #2 wins!"});
 
-    reports.clear();
-    Press(0, 0);
-    Press(0, 1, Qt::ShiftModifier);
-    ClickTake();
-    ASSERT_EQ(Result(), "Human #2 wins!");
-    const auto described = ReportsOf(QAccessible::DescriptionChanged);
-    ASSERT_EQ(described.size(), 1u);
-    EXPECT_EQ(described[0].Object, form.Panel1);
-    EXPECT_EQ(described[0].Description, "Human #2 wins!");
-    const auto alerts = ReportsOf(QAccessible::Alert);
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].Object, form.Panel1);
-    EXPECT_EQ(alerts[0].Description, "Human #2 wins!");
-    EXPECT_EQ(Board()->childCount(), 0);
+    EXPECT_EQ(Spoken([&] {
+                  Restore({"0", "0", "0", "0", "0"});
+              }),
+              QStringList{"No tokens: use New Game to set the counts"});
 
-    reports.clear();
-    Restore({"2", "1", "0", "0", "0"});
-    ASSERT_EQ(ReportsOf(QAccessible::DescriptionChanged).size(), 1u);
-    EXPECT_NE(ReportsOf(QAccessible::DescriptionChanged)[0].Description, "Human #2 wins!");
-    EXPECT_TRUE(ReportsOf(QAccessible::Alert).empty());
-    EXPECT_EQ(NameOf(form.HumanRGrp), "Your turn Human #1");
+    form.TypeRGrp->SetItemIndex(0);
+    SetCounts({"3", "0", "0", "0", "0"});
+    form.PlayerGrp->SetItemIndex(2);  // Human vs. Computer
+    EXPECT_EQ(Spoken([&] {
+                  Press(0, 2);
+                  ClickTake();
+                  WaitForComputer();
+              }),
+              QStringList({"Human takes 1 token from row 1. 2 tokens left. Your turn Computer. "
+                           "Computer takes 2 tokens from row 1",
+                           "Computer wins again!"}));
+}
 
-    reports.clear();
-    Restore({"2", "1", "0", "0", "0"});  // the same turn again: announced all the same
-    const auto turns = ReportsOf(QAccessible::NameChanged);
-    ASSERT_EQ(turns.size(), 1u);
-    EXPECT_EQ(turns[0].Object, form.HumanRGrp);
-    EXPECT_EQ(turns[0].Name, "Your turn Human #1");
+// The focus ring on Take shows from the start, before any key was pressed.
+TEST_F(AccessibilityTest, TakeShowsItsFocusRingFromTheStart) {
+    ASSERT_TRUE(form.TakeBtn->hasFocus());
+    EXPECT_TRUE(form.testAttribute(Qt::WA_KeyboardFocusChange));
+    const QImage withRing = form.TakeBtn->grab().toImage();
+    form.setAttribute(Qt::WA_KeyboardFocusChange, false);
+    EXPECT_NE(form.TakeBtn->grab().toImage(), withRing) << "the ring is what the attribute adds";
 }
 
 }  // namespace

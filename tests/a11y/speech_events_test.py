@@ -1,0 +1,166 @@
+"""What a screen reader hears from NIM, seen from a real AT-SPI client.
+
+On a private Xvfb display and D-Bus session (see a11y_session.py) a game of two humans is played
+to its end the ways a blind player would: tokens marked through their accessible action and with
+the digit keys, Take pressed with Space while it keeps the focus. For every move the game must
+show a notification that names the move, the tokens left and the next turn, and at the end the
+result instead of a turn; the tokens taken must leave the board as children removed, a new game's
+tokens come as children added; the keyboard focus must stay on Take (no move-log line may claim
+it); and no process may print at-spi's "invalid signature" warning or Qt's complaints about
+objects that are gone. When Orca is installed it runs too, and what its debug log says it spoke
+must hold the same messages.
+
+Usage: speech_events_test.py <path-to-nimgame>. Exits 0 when every check passes.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from a11y_session import A11ySession, run_in_private_bus  # noqa: E402
+
+# What no process may print: at-spi rejecting a signal, Qt asked about an object that is gone.
+FORBIDDEN_OUTPUT = re.compile(r"invalid signature|Accessible invalid|Could not find accessible")
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok: " if condition else "FAILED: ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def notifications(events):
+    return [e["name"] for e in events.of_type("object:state-changed:showing")
+            if e["role"] == "notification" and e["detail1"] == 1]
+
+
+def board_rows(session, board):
+    """The token names of each row, from the board's accessible children."""
+    rows = {}
+    for index in range(board.childCount):
+        name = board.getChildAtIndex(index).name
+        match = re.match(r"Row (\d+), token (\d+)", name)
+        if match:
+            rows.setdefault(int(match.group(1)), []).append(index)
+    return rows
+
+
+def spoken_notifications(session):
+    return [line for line in session.spoken() if line.startswith("notification ")]
+
+
+def play(session):
+    take = session.wait_for_node(role="push button", name="Take")
+    session.wait_until(lambda: "focused" in session.states(take), what="the focus on Take")
+    board = session.wait_for_node(role="panel", name="Board")
+    session.wait_until(lambda: board.childCount > 0, what="tokens on the board")
+    events = session.listen("object:state-changed", "object:children-changed", "focus:")
+
+    move = 0
+    player = 1
+    while board.childCount > 0:
+        move += 1
+        rows = board_rows(session, board)
+        row, children = min(rows.items())
+        taken = len(children)
+        events.clear()
+        if move % 2:
+            for index in children:
+                session.do_action(board.getChildAtIndex(index), "Press")
+        else:
+            session.key(*[str(row)] * taken)
+        session.wait_until(
+            lambda: len([e for e in events.of_type("object:state-changed:checked")
+                         if e["detail1"] == 1]) >= taken,
+            what=f"{taken} tokens of row {row} marked")
+        events.clear()
+        left = board.childCount - taken
+        session.key("space")
+        said = session.wait_until(lambda: notifications(events), what="the move's notification")
+        session.pump(0.5)
+        said = notifications(events)
+        token_word = "token" if taken == 1 else "tokens"
+        line = f"Human #{player} takes {taken} {token_word} from row {row}"
+        check(len(said) == 1, f"move {move}: one notification ({said})")
+        if left > 0:
+            player = 3 - player
+            expected = (f"{line}. {left} token{'s' if left != 1 else ''} left. "
+                        f"Your turn Human #{player}")
+        else:
+            expected = f"{line}. Human #{player} wins!"
+        check(said[-1] == expected, f"move {move}: said {said[-1]!r}, expected {expected!r}")
+        removed = events.of_type("object:children-changed:remove")
+        check(len(removed) == taken and all(e["name"] == "Board" for e in removed),
+              f"move {move}: {taken} children removed from the board ({len(removed)})")
+        check(board.childCount == left, f"move {move}: {left} tokens left on the board")
+        claimed = [e for e in events.of_type("object:state-changed:focused")
+                   if e["detail1"] == 1] + events.of_type("focus:")
+        check(not claimed, f"move {move}: nothing claims the focus ({claimed})")
+        check("focused" in session.states(take), f"move {move}: Take keeps the focus")
+
+    log = session.wait_for_node(role="list", name="Move log")
+    lines = [log.getChildAtIndex(i).name for i in range(log.childCount)]
+    check(len(lines) == move, f"the move log holds {move} lines ({lines})")
+    focused = [line for i, line in enumerate(lines)
+               if "focused" in session.states(log.getChildAtIndex(i))]
+    check(not focused, f"no move-log line is focused ({focused})")
+
+    # A new game: its tokens come as children added, the turn and the count are said.
+    events.clear()
+    session.do_action(session.wait_for_node(role="push button", name="Restore game"), "Press")
+    said = session.wait_until(lambda: notifications(events), what="the new game's notification")
+    session.pump(0.5)
+    added = events.of_type("object:children-changed:add")
+    check(board.childCount > 0 and len(added) == board.childCount,
+          f"a new game: {board.childCount} children added ({len(added)})")
+    expected = f"{board.childCount} tokens on the board. Your turn Human #1"
+    check(notifications(events)[-1:] == [expected],
+          f"a new game: said {notifications(events)}, expected {expected!r}")
+    return move
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: speech_events_test.py <path-to-nimgame>")
+    run_in_private_bus()
+    # Orca refuses to start beside another Orca of the same user, such as the user's own.
+    orca_running = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                  capture_output=True).returncode == 0
+    with_orca = shutil.which("orca") is not None and not orca_running
+    print("a11y: " + ("Orca runs too: its speech is checked" if with_orca else
+                      "Orca is not installed or already running: the AT-SPI events alone are "
+                      "checked"), flush=True)
+    with A11ySession(sys.argv[1], orca=with_orca) as session:
+        try:
+            moves = play(session)
+            if with_orca:
+                session.wait_until(
+                    lambda: any("wins!" in line for line in spoken_notifications(session)),
+                    timeout=10, what="Orca to speak the result")
+                spoken = spoken_notifications(session)
+                check(any("wins!" in line for line in spoken), "Orca spoke the result")
+                check(sum("Your turn" in line and "takes" in line for line in spoken)
+                      >= moves - 1, f"Orca spoke every move and turn ({spoken})")
+        except TimeoutError as error:
+            check(False, str(error))
+        finally:
+            session.pump(0.5)
+            for name, output in session.all_logs().items():
+                bad = [line for line in output.splitlines() if FORBIDDEN_OUTPUT.search(line)]
+                check(not bad, f"no at-spi complaint in the {name} output ({bad[:3]})")
+            if failures:
+                print("a11y: the session's files are kept in " + session.workdir)
+    if failures:
+        print(f"a11y: FAILED: {len(failures)} checks", flush=True)
+        sys.exit(1)
+    print("a11y: all checks passed", flush=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,14 @@
+// Hands each key to the factories of this program's own widgets in turn.
+#include "ui/accessible_factory.h"
+
+#include "ui/announcer.h"
+#include "ui/board_accessible.h"
+
+QAccessibleInterface* NimAccessibleFactory(const QString& key, QObject* object) {
+    for (auto* factory : {&BoardAccessibleFactory, &AnnouncerAccessibleFactory}) {
+        if (QAccessibleInterface* made = factory(key, object)) {
+            return made;
+        }
+    }
+    return nullptr;
+}
