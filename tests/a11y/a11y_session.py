@@ -96,6 +96,7 @@ class A11ySession:
         self.processes = []  # (name, Popen), in start order
         self.registry = None
         self._stderr_saved = None
+        self.keep_files = False  # set to keep the logs in workdir after the session
 
     # --- start and stop -------------------------------------------------------------------
 
@@ -128,6 +129,8 @@ class A11ySession:
                     process.kill()
                     process.wait()
         self._restore_own_stderr()
+        if not self.keep_files:
+            shutil.rmtree(self.workdir, ignore_errors=True)
         return False
 
     def _log_path(self, name):

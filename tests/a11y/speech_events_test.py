@@ -155,6 +155,7 @@ def main():
                 bad = [line for line in output.splitlines() if FORBIDDEN_OUTPUT.search(line)]
                 check(not bad, f"no at-spi complaint in the {name} output ({bad[:3]})")
             if failures:
+                session.keep_files = True
                 print("a11y: the session's files are kept in " + session.workdir)
     if failures:
         print(f"a11y: FAILED: {len(failures)} checks", flush=True)
