@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -86,6 +88,14 @@ class TWatcher {
     std::thread thread_;
 };
 
+// Runs the event loop as the program does (QTest::qWait sleeps between its rounds, which would
+// add its own waits to the figures).
+void RunEventLoopFor(std::chrono::milliseconds duration) {
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void BM_PasteIntoCountCell(benchmark::State& state) {
     const auto length = static_cast<qsizetype>(state.range(0));
     QString text(length, QChar('7'));
@@ -121,9 +131,9 @@ void BM_PasteIntoCountCell(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         pasteMs = MillisecondsBetween(start, Clock::now());
-        QTest::qWait(500);
+        RunEventLoopFor(std::chrono::milliseconds(500));
         QTest::keyClick(editor, Qt::Key_Return);
-        QTest::qWait(20);
+        RunEventLoopFor(std::chrono::milliseconds(20));
         watcher.Stop();
         QCoreApplication::sendPostedEvents(&probe);
 

@@ -149,6 +149,16 @@ void TStringGrid::FillMissingCells() {
     }
 }
 
+// Qt draws a view's items as in an inactive window whenever the view itself lacks the focus, and
+// dark palettes dim an inactive window's texts: the counts would fade beside their row numbers as
+// soon as the focus left the grid. The cells follow the window's activation instead.
+void TStringGrid::initViewItemOption(QStyleOptionViewItem* option) const {
+    QTableWidget::initViewItemOption(option);
+    if (isActiveWindow()) {
+        option->state |= QStyle::State_Active;
+    }
+}
+
 void TStringGrid::changeEvent(QEvent* event) {
     QTableWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {

@@ -4,7 +4,8 @@
 // length; what is typed into a cell is stored with each keystroke, so a cell still open for editing
 // already holds what was typed. Enter opens the current cell for editing and closes it again, and
 // is never passed on to the window. A fixed cell's text too wide for its column under the system's
-// font is drawn smaller rather than cut. Texts are UTF-8 at this interface.
+// font is drawn smaller rather than cut. Cells are drawn as active while the window is, whether or
+// not the grid has the focus. Texts are UTF-8 at this interface.
 #pragma once
 
 #include <QTableWidget>
@@ -33,6 +34,7 @@ class TStringGrid : public QTableWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
 
   private:
     void FillMissingCells();

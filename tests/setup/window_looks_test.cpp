@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/window_placement.h"
 #include "setup/U_Setup.h"
@@ -108,6 +109,65 @@ TEST_F(LooksTest, TextsKeepToTheirBoxesUnderTheSystemFont) {
                   heading.text());
     }
     setup.hide();
+}
+
+// Fusion with a dark palette whose inactive texts are dimmed, as Adwaita-Dark's and qt6ct's are.
+class DarkPaletteTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(53, 53, 53));
+        dark.setColor(QPalette::Button, QColor(53, 53, 53));
+        dark.setColor(QPalette::Base, QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+        dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+        dark.setColor(QPalette::Active, QPalette::Text, ActiveText);
+        dark.setColor(QPalette::Inactive, QPalette::Text, QColor(145, 145, 144));
+        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(100, 100, 100));
+        QApplication::setPalette(dark);
+    }
+    void TearDown() override { QApplication::setPalette(saved_); }
+
+    static constexpr QColor ActiveText{238, 238, 236};
+
+  private:
+    QPalette saved_ = QApplication::palette();
+};
+
+// The brightest pixel within a cell of the grid as shown: its text's colour where a stem is drawn
+// in full.
+int BrightestGrey(const QImage& image, const QRect& cell) {
+    int brightest = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            brightest = std::max(brightest, qGray(image.pixel(x, y)));
+        }
+    }
+    return brightest;
+}
+
+// In the active dialog, with the focus on OK, the counts are drawn in the palette's text colour,
+// as bright as the row numbers beside them, not in the dimmed colour of an inactive window.
+TEST_F(DarkPaletteTest, TheGridsCountsUseTheActiveTextColourWhileTheGridHasNoFocus) {
+    TSetupDlg dialog(nullptr, 3);
+    dialog.InitializeGrid();
+    TStringGrid& grid = *dialog.Boardgrid;
+    for (int line = 1; line <= 5; ++line) {
+        grid.SetCells(1, line, "14");
+    }
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.OKBtn->setFocus();
+    grid.setCurrentCell(0, 0);
+
+    const QImage shown = grid.grab().toImage();
+    for (int line = 2; line <= 5; ++line) {
+        SCOPED_TRACE(line);
+        const QRect cell =
+            grid.visualItemRect(grid.item(line, 1)).translated(grid.viewport()->pos());
+        EXPECT_GE(BrightestGrey(shown, cell), qGray(ActiveText.rgb()) - 24);
+    }
 }
 
 }  // namespace
