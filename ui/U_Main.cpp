@@ -15,9 +15,11 @@
 #include <utility>
 
 #include "platform/anchor_layout.h"
+#include "platform/fit_font.h"
 #include "platform/modal_result.h"
 #include "platform/qt_look.h"
 #include "platform/radio_group.h"
+#include "platform/window_placement.h"
 #include "setup/U_Setup.h"
 #include "ui/app_icon.h"
 #include "ui/board_panel.h"
@@ -51,9 +53,11 @@ TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause)
     connect(&pacingTimer_, &QTimer::timeout, this, [this] { game_.PacingTimerFired(); });
     CreateControls();
     CreateKeyActions();
+    setupDlg_.SetOwnerWindow(this);
     resize(DesignClientSize);
     if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
+        setMinimumSize(SmallestWindowSize(DesignClientSize, screen->availableGeometry()));
+        move(PlaceWindow(frameGeometry().size(), screen->availableGeometry()));
     }
 }
 
@@ -78,8 +82,9 @@ void TForm1::CreateControls() {
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Down to the Take button: the system's sans-serif runs wider than the design font, and the
-    // instruction's last line must not be cut off.
+    // instruction's last line must not be cut off; under a wider font still, it is drawn smaller.
     Label2->setGeometry(8, 24, 176, 80);
+    ShrinkFontToFit(*Label2, 9);
 
     TakeBtn = Named(new QPushButton(QStringLiteral("Take"), HumanRGrp), "TakeBtn");
     TakeBtn->setGeometry(6, 104, 75, 25);
@@ -265,13 +270,27 @@ void TForm1::ClearMoveLog() {
     StatusBar1->clearMessage();
 }
 
-// The new line is spoken and selected. While assistive technology listens it becomes the current
-// line only if the list has the focus: Qt reports a list's current line as focused, wherever the
-// focus is.
+// The new line is spoken and selected.
 void TForm1::AppendMoveLogLine(const std::string& line) {
     StatusBar1->clearMessage();
     PlayList->addItem(QString::fromStdString(line));
+    SelectLastLogLine();
+    Panel1->AnnounceMove(QString::fromStdString(line));
+}
+
+void TForm1::RemoveLastMoveLogLine() {
+    StatusBar1->clearMessage();
+    std::unique_ptr<QListWidgetItem> taken(PlayList->takeItem(PlayList->count() - 1));
+    SelectLastLogLine();
+}
+
+// While assistive technology listens, the last line becomes the current line only if the list has
+// the focus: Qt reports a list's current line as focused, wherever the focus is.
+void TForm1::SelectLastLogLine() {
     const int last = PlayList->count() - 1;
+    if (last < 0) {
+        return;
+    }
     if (PlayList->hasFocus() || !QAccessible::isActive()) {
         PlayList->setCurrentRow(last);
     } else {
@@ -280,13 +299,6 @@ void TForm1::AppendMoveLogLine(const std::string& line) {
                                            QItemSelectionModel::ClearAndSelect);
         PlayList->scrollToItem(PlayList->item(last));
     }
-    Panel1->AnnounceMove(QString::fromStdString(line));
-}
-
-void TForm1::RemoveLastMoveLogLine() {
-    StatusBar1->clearMessage();
-    std::unique_ptr<QListWidgetItem> taken(PlayList->takeItem(PlayList->count() - 1));
-    PlayList->setCurrentRow(PlayList->count() - 1);
 }
 
 void TForm1::ShowPanelCaption(const std::string& caption) {

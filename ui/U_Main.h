@@ -63,6 +63,8 @@ class TForm1 : public QWidget, private TGameView {
     void CreateKeyActions();
     void RunKeyCommand(TKeyCommand command, int key);
     void ShowHint();
+    void AnnounceMarks();
+    void SelectLastLogLine();
     bool SetupDialogOpen() const;
     bool InputBlocked() const override;
 

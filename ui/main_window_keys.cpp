@@ -8,6 +8,7 @@
 
 #include "game/texts.h"
 #include "ui/U_Main.h"
+#include "ui/board_panel.h"
 #include "ui/key_table.h"
 
 namespace {
@@ -49,12 +50,15 @@ void TForm1::RunKeyCommand(TKeyCommand command, int key) {
     switch (command) {
         case TKeyCommand::MarkRow:
             game_.MarkNextInRow(key);
+            AnnounceMarks();
             break;
         case TKeyCommand::UnmarkLast:
             game_.UnmarkLast();
+            AnnounceMarks();
             break;
         case TKeyCommand::UnmarkAll:
             game_.UnmarkAll();
+            AnnounceMarks();
             break;
         case TKeyCommand::PressFocusedButton:
             if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
@@ -88,10 +92,19 @@ void TForm1::RunKeyCommand(TKeyCommand command, int key) {
     }
 }
 
+// What the keys marked is spoken; not while the computer moves, which the keys leave alone.
+void TForm1::AnnounceMarks() {
+    if (!game_.ComputerMoving()) {
+        Panel1->AnnounceMarks();
+    }
+}
+
+// The hint's message stands in the status bar, in place of the about line, and is spoken.
 void TForm1::ShowHint() {
     if (const std::optional<THint> hint = game_.Hint()) {
-        StatusBar1->showMessage(
-            QString::fromStdString(HintMessage(hint->Count, hint->Row + 1, hint->Wins)),
-            HintMessageMs);
+        const QString message =
+            QString::fromStdString(HintMessage(hint->Count, hint->Row + 1, hint->Wins));
+        StatusBar1->showMessage(message, HintMessageMs);
+        Panel1->Announce(message);
     }
 }

@@ -1,0 +1,197 @@
+"""Whole games against the computer by keyboard alone, followed through AT-SPI alone.
+
+On a private Xvfb display and D-Bus session (see a11y_session.py) the real nimgame gets only
+xdotool key events, and the test reads only what a screen reader reads: the board's tokens, the
+turn box, the move log and the result.
+
+- Keyboard play, in both play types: the play type and "Human vs. Computer" are chosen with Tab and
+  the arrows, the board 3, 4, 5 is typed into the setup dialog's grid and confirmed with Return,
+  and the player wins by marking with the row keys and taking with T, choosing each move by a game
+  tree search of the test's own.
+- Learning: in "Human vs. Computer" the player takes two hinted moves, undoes twice (back to the
+  start, every token in its place), redoes once and wins with hints (H, then T) alone.
+
+Usage: keyboard_games_test.py <path-to-nimgame> wins|loses|learning. One game a run (the
+AT-SPI client connects to one accessibility bus per process). Exits 0 when every check passes.
+"""
+
+import functools
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from a11y_session import A11ySession, run_in_private_bus  # noqa: E402
+
+BOARD = (3, 4, 5, 0, 0)
+failures = []
+
+
+def check(condition, what):
+    print(("ok: " if condition else "FAILED: ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+@functools.lru_cache(maxsize=None)
+def mover_wins(sizes, last_taker_loses):
+    """Whether the player to move can force a win, by searching every move."""
+    if not any(sizes):
+        return last_taker_loses  # the other player took the last token
+    return any(not mover_wins(after, last_taker_loses) for _, _, after in moves(sizes))
+
+
+def moves(sizes):
+    for row, size in enumerate(sizes):
+        for take in range(1, size + 1):
+            yield row, take, sizes[:row] + (size - take,) + sizes[row + 1:]
+
+
+def winning_move(sizes, last_taker_loses):
+    for row, take, after in moves(sizes):
+        if not mover_wins(after, last_taker_loses):
+            return row, take
+    raise AssertionError(f"no winning move from {sizes}")
+
+
+class Game:
+    """The game as a screen reader finds it."""
+
+    def __init__(self, session):
+        self.session = session
+        self.board = session.wait_for_node(role="panel", name="Board")
+        self.log = session.wait_for_node(role="list", name="Move log")
+
+    def sizes(self):
+        sizes = [0] * 5
+        for index in range(self.board.childCount):
+            match = re.match(r"Row (\d+), token \d+", self.board.getChildAtIndex(index).name)
+            if match:
+                sizes[int(match.group(1)) - 1] += 1
+        return tuple(sizes)
+
+    def places(self):
+        places = set()
+        for index in range(self.board.childCount):
+            token = self.board.getChildAtIndex(index)
+            box = token.queryComponent().getExtents(self.session.pyatspi.DESKTOP_COORDS)
+            places.add((re.sub(r", selected$", "", token.name), box.x, box.y))
+        return places
+
+    def lines(self):
+        return [self.log.getChildAtIndex(i).name for i in range(self.log.childCount)]
+
+    def turn(self):
+        turns = self.session.find_all(predicate=lambda node: node.name.startswith("Your turn"))
+        return turns[0].name if turns else ""
+
+    def result(self):
+        return self.board.description if "wins" in (self.board.description or "") else ""
+
+    def wait_for_human(self, lines, what):
+        """Waits until the log holds the given number of lines and the human is to move."""
+        self.session.wait_until(
+            lambda: len(self.lines()) == lines and self.turn() == "Your turn Human",
+            timeout=30, what=what)
+
+    def wait_for_reply(self, lines, what):
+        """After a human move with lines in the log before it: waits for the game's end or the
+        computer's reply."""
+        self.session.wait_until(
+            lambda: (self.result() and len(self.lines()) > lines)
+            or (len(self.lines()) == lines + 2 and self.turn() == "Your turn Human"),
+            timeout=30, what=what)
+
+
+def choose_by_keyboard(session, last_taker_loses):
+    """Play type and pairing with Tab and the arrows, then the board typed into the setup dialog."""
+    take = session.wait_for_node(role="push button", name="Take")
+    session.wait_until(lambda: "focused" in session.states(take), what="the focus on Take")
+    session.key("Tab", "Tab")
+    if last_taker_loses:
+        session.key("Down")
+    session.key("Tab", "Down", "Down", "shift+Tab", "shift+Tab", "shift+Tab")
+    session.wait_until(lambda: "focused" in session.states(take), what="the focus back on Take")
+    session.key("ctrl+n")
+    session.wait_for_node(role="dialog", name="Make a new NIM board")
+    session.key("Tab")
+    for count in BOARD:
+        session.key(str(count), "Return", "Down")
+    session.key("shift+Tab", "Return")
+
+
+def keyboard_game(session, last_taker_loses):
+    label = "last taker loses" if last_taker_loses else "last taker wins"
+    choose_by_keyboard(session, last_taker_loses)
+    game = Game(session)
+    session.wait_until(lambda: game.sizes() == BOARD and not game.lines(), timeout=20,
+                       what=f"{label}: the typed board")
+    check(game.turn() == "Your turn Human", f"{label}: the human moves first ({game.turn()!r})")
+    rounds = 0
+    while not game.result():
+        rounds += 1
+        row, take = winning_move(game.sizes(), last_taker_loses)
+        before = len(game.lines())
+        session.key(*[str(row + 1)] * take)
+        session.key("t")
+        game.wait_for_reply(before, f"{label}: round {rounds}")
+        line = f"Human takes {take} token{'s' if take > 1 else ''} from row {row + 1}"
+        check(game.lines()[before] == line, f"{label}: round {rounds} logged {line!r}")
+    check(game.result() == "Human wins!", f"{label}: the result is {game.result()!r}")
+
+
+def learning_game(session):
+    choose_by_keyboard(session, last_taker_loses=False)
+    game = Game(session)
+    session.wait_until(lambda: game.sizes() == BOARD and not game.lines(), timeout=20,
+                       what="the typed board")
+    start = game.places()
+    for rounds in (1, 2):
+        session.key("h", "t")
+        game.wait_for_reply(2 * rounds - 2, f"hinted round {rounds}")
+    after_first = game.lines()[:2]
+    session.key("ctrl+z")
+    game.wait_for_human(2, "the first undo")
+    session.key("ctrl+z")
+    game.wait_for_human(0, "the second undo")
+    check(game.places() == start, "after two undos every token stands where it stood")
+    check(game.turn() == "Your turn Human", f"after undo the human moves ({game.turn()!r})")
+    session.key("ctrl+y")
+    game.wait_for_human(2, "the redo")
+    check(game.lines() == after_first, f"redo made the first round again ({game.lines()})")
+    while not game.result():
+        lines = len(game.lines())
+        session.key("h", "t")
+        game.wait_for_reply(lines, f"hinted move {lines // 2 + 1}")
+    check(game.result() == "Human wins!", f"with hints alone: {game.result()!r}")
+
+
+GAMES = {
+    "wins": ("keyboard play, last taker wins", lambda session: keyboard_game(session, False)),
+    "loses": ("keyboard play, last taker loses", lambda session: keyboard_game(session, True)),
+    "learning": ("hints, undo and redo", lambda session: learning_game(session)),
+}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in GAMES:
+        sys.exit(f"usage: keyboard_games_test.py <path-to-nimgame> {'|'.join(GAMES)}")
+    run_in_private_bus()
+    name, play = GAMES[sys.argv[2]]
+    print(f"keyboard games: {name}", flush=True)
+    with A11ySession(sys.argv[1]) as session:
+        try:
+            play(session)
+        except TimeoutError as error:
+            game = Game(session)
+            check(False, f"{name}: {error}; board {game.sizes()}, log {game.lines()}, "
+                         f"turn {game.turn()!r}, result {game.result()!r}")
+            print("keyboard games: the session's files are kept in " + session.workdir)
+    if failures:
+        print(f"keyboard games: FAILED: {len(failures)} checks", flush=True)
+        sys.exit(1)
+    print("keyboard games: all checks passed", flush=True)
+
+
+if __name__ == "__main__":
+    main()
