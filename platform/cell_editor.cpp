@@ -282,6 +282,16 @@ void TCellEditor::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+// The caret to the character under the point, nothing selected.
+void TCellEditor::PlaceCaretAt(QPoint point) {
+    if (windowed_) {
+        MoveCaret(FullIndexAt(point));
+    } else {
+        deselect();
+        setCursorPosition(cursorPositionAt(point));
+    }
+}
+
 // A middle click pastes the X11 selection at the place clicked.
 void TCellEditor::mouseReleaseEvent(QMouseEvent* event) {
     const bool middlePaste =
@@ -292,12 +302,7 @@ void TCellEditor::mouseReleaseEvent(QMouseEvent* event) {
         }
         return;
     }
-    if (windowed_) {
-        MoveCaret(FullIndexAt(event->position().toPoint()));
-    } else {
-        deselect();
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    }
+    PlaceCaretAt(event->position().toPoint());
     PasteFrom(true);
     event->accept();
 }
@@ -308,12 +313,7 @@ void TCellEditor::dropEvent(QDropEvent* event) {
         QLineEdit::dropEvent(event);
         return;
     }
-    if (windowed_) {
-        MoveCaret(FullIndexAt(event->position().toPoint()));
-    } else {
-        deselect();
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    }
+    PlaceCaretAt(event->position().toPoint());
     Insert(text);
     event->acceptProposedAction();
 }

@@ -52,6 +52,7 @@ class TCellEditor : public QLineEdit {
     void ShowWindow();
     bool WindowedKey(QKeyEvent* event);
     void MoveCaret(qsizetype to);
+    void PlaceCaretAt(QPoint point);
     void Remove(bool before);
     void CopyAll() const;
     void PasteFrom(bool selectionClipboard);

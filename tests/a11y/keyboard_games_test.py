@@ -22,17 +22,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from a11y_session import A11ySession, run_in_private_bus  # noqa: E402
+from checks import check, finish  # noqa: E402
 
 BOARD = (3, 4, 5, 0, 0)
-failures = []
-
-
-def check(condition, what):
-    print(("ok: " if condition else "FAILED: ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
 @functools.lru_cache(maxsize=None)
 def mover_wins(sizes, last_taker_loses):
     """Whether the player to move can force a win, by searching every move."""
@@ -186,11 +178,9 @@ def main():
             game = Game(session)
             check(False, f"{name}: {error}; board {game.sizes()}, log {game.lines()}, "
                          f"turn {game.turn()!r}, result {game.result()!r}")
+            session.keep_files = True
             print("keyboard games: the session's files are kept in " + session.workdir)
-    if failures:
-        print(f"keyboard games: FAILED: {len(failures)} checks", flush=True)
-        sys.exit(1)
-    print("keyboard games: all checks passed", flush=True)
+    finish("keyboard games")
 
 
 if __name__ == "__main__":

@@ -22,18 +22,10 @@ import sys
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from a11y_session import A11ySession, run_in_private_bus  # noqa: E402
+from checks import check, failures, finish  # noqa: E402
 
 # What no process may print: at-spi rejecting a signal, Qt asked about an object that is gone.
 FORBIDDEN_OUTPUT = re.compile(r"invalid signature|Accessible invalid|Could not find accessible")
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok: " if condition else "FAILED: ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
 
 def notifications(events):
     return [e["name"] for e in events.of_type("object:state-changed:showing")
@@ -157,10 +149,7 @@ def main():
             if failures:
                 session.keep_files = True
                 print("a11y: the session's files are kept in " + session.workdir)
-    if failures:
-        print(f"a11y: FAILED: {len(failures)} checks", flush=True)
-        sys.exit(1)
-    print("a11y: all checks passed", flush=True)
+    finish("a11y")
 
 
 if __name__ == "__main__":
