@@ -8,7 +8,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DNIM_BUILD_TESTS=OFF \
     -DNIM_BUILD_BENCHMARKS=OFF > /dev/null
 cmake --build build --target nimgame
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "NIM is built (build/nimgame) but no display is available: start it from a desktop session."
     exit 1
 fi
