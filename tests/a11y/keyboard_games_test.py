@@ -8,10 +8,11 @@ turn box, the move log and the result.
   the arrows, the board 3, 4, 5 is typed into the setup dialog's grid and confirmed with Return,
   and the player wins by marking with the row keys and taking with T, choosing each move by a game
   tree search of the test's own.
+- "Computer vs. Human": the computer opens from a board it wins, and wins against hinted moves.
 - Learning: in "Human vs. Computer" the player takes two hinted moves, undoes twice (back to the
   start, every token in its place), redoes once and wins with hints (H, then T) alone.
 
-Usage: keyboard_games_test.py <path-to-nimgame> wins|loses|learning. One game a run (the
+Usage: keyboard_games_test.py <path-to-nimgame> wins|loses|learning|computer. One game a run (the
 AT-SPI client connects to one accessibility bus per process). Exits 0 when every check passes.
 """
 
@@ -95,14 +96,15 @@ class Game:
             timeout=30, what=what)
 
 
-def choose_by_keyboard(session, last_taker_loses):
+def choose_by_keyboard(session, last_taker_loses, computer_first=False):
     """Play type and pairing with Tab and the arrows, then the board typed into the setup dialog."""
     take = session.wait_for_node(role="push button", name="Take")
     session.wait_until(lambda: "focused" in session.states(take), what="the focus on Take")
     session.key("Tab", "Tab")
     if last_taker_loses:
         session.key("Down")
-    session.key("Tab", "Down", "Down", "shift+Tab", "shift+Tab", "shift+Tab")
+    session.key("Tab", *(["Down"] if computer_first else ["Down", "Down"]))
+    session.key("shift+Tab", "shift+Tab", "shift+Tab")
     session.wait_until(lambda: "focused" in session.states(take), what="the focus back on Take")
     session.key("ctrl+n")
     session.wait_for_node(role="dialog", name="Make a new NIM board")
@@ -158,10 +160,24 @@ def learning_game(session):
     check(game.result() == "Human wins!", f"with hints alone: {game.result()!r}")
 
 
+def computer_first_game(session):
+    """The computer opens from a board it wins: the player, on hints, loses to it."""
+    choose_by_keyboard(session, last_taker_loses=False, computer_first=True)
+    game = Game(session)
+    game.wait_for_human(1, "the computer's opening move")
+    check(game.lines()[0].startswith("Computer takes"), f"the computer opens ({game.lines()})")
+    while not game.result():
+        lines = len(game.lines())
+        session.key("h", "t")
+        game.wait_for_reply(lines, f"hinted move {lines // 2 + 1}")
+    check(game.result() == "Computer wins again!", f"computer first: {game.result()!r}")
+
+
 GAMES = {
     "wins": ("keyboard play, last taker wins", lambda session: keyboard_game(session, False)),
     "loses": ("keyboard play, last taker loses", lambda session: keyboard_game(session, True)),
     "learning": ("hints, undo and redo", lambda session: learning_game(session)),
+    "computer": ("computer first, on hints", lambda session: computer_first_game(session)),
 }
 
 
