@@ -166,12 +166,12 @@ TEST_F(KeysTest, KeysDuringTheComputersMoveAreIgnored) {
     setup.Boardgrid->SetCells(1, 2, "4");
     slow.PlayerGrp->SetItemIndex(1);
     ASSERT_TRUE(slow.Game().ComputerMoving());
-    const std::vector<int> sizes(RowSizes(slow.Game().State().Rows).begin(),
-                                 RowSizes(slow.Game().State().Rows).end());
+    const std::array<int, NbrRows> sizes = RowSizes(slow.Game().State().Rows);
     for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_H, Qt::Key_T, Qt::Key_Escape}) {
         QTest::keyClick(&slow, key);
     }
     QTest::keyClick(&slow, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(RowSizes(slow.Game().State().Rows), sizes);
     EXPECT_EQ(slow.Game().State().SelRow, 0);
     EXPECT_EQ(slow.PlayList->count(), 1);
     EXPECT_EQ(slow.HumanRGrp->title(), "Your turn Computer");
