@@ -4,6 +4,8 @@
 // TNimGame. The board's counts come from the setup dialog's grid.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -61,6 +63,7 @@ class TForm1 : public QWidget, private TGameView {
   private:
     void CreateControls();
     void CreateKeyActions();
+    void AddKeyAction(const TKeyBinding& binding, const QList<QKeySequence>& shortcuts, int key);
     void RunKeyCommand(TKeyCommand command, int key);
     void ShowHint();
     void AnnounceMarks();

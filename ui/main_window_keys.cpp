@@ -18,29 +18,33 @@ constexpr int HintMessageMs = 6000;
 
 }  // namespace
 
+// One action for each row's key, which tells the row; one for all the keys of any other command.
 void TForm1::CreateKeyActions() {
     for (const TKeyBinding& binding : MainWindowKeys()) {
-        const bool keyPerRow = binding.Command == TKeyCommand::MarkRow;
-        for (int key = 0; key < static_cast<int>(binding.Keys.size()); ++key) {
-            if (!keyPerRow && key > 0) {
-                break;
+        QList<QKeySequence> shortcuts;
+        for (const std::string_view key : binding.Keys) {
+            shortcuts << QKeySequence(QString::fromUtf8(key.data(), static_cast<int>(key.size())),
+                                      QKeySequence::PortableText);
+        }
+        if (binding.Command == TKeyCommand::MarkRow) {
+            for (int row = 0; row < static_cast<int>(shortcuts.size()); ++row) {
+                AddKeyAction(binding, {shortcuts[row]}, row);
             }
-            auto* action = new QAction(QString::fromUtf8(binding.Help), this);
-            QList<QKeySequence> shortcuts;
-            for (int other = key; other < static_cast<int>(binding.Keys.size()); ++other) {
-                shortcuts << QKeySequence(QString::fromUtf8(binding.Keys[other]),
-                                          QKeySequence::PortableText);
-                if (keyPerRow) {
-                    break;
-                }
-            }
-            action->setShortcuts(shortcuts);
-            action->setShortcutContext(Qt::WindowShortcut);
-            connect(action, &QAction::triggered, this,
-                    [this, command = binding.Command, key] { RunKeyCommand(command, key); });
-            addAction(action);
+        } else {
+            AddKeyAction(binding, shortcuts, 0);
         }
     }
+}
+
+void TForm1::AddKeyAction(const TKeyBinding& binding, const QList<QKeySequence>& shortcuts,
+                          int key) {
+    auto* action = new QAction(
+        QString::fromUtf8(binding.Help.data(), static_cast<int>(binding.Help.size())), this);
+    action->setShortcuts(shortcuts);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, command = binding.Command, key] { RunKeyCommand(command, key); });
+    addAction(action);
 }
 
 void TForm1::RunKeyCommand(TKeyCommand command, int key) {
