@@ -24,6 +24,7 @@
 #include "ui/app_icon.h"
 #include "ui/board_panel.h"
 #include "ui/help_window.h"
+#include "ui/key_table.h"
 
 namespace {
 
@@ -142,7 +143,8 @@ void TForm1::CreateControls() {
              QStringLiteral("Set up a new board and start a game on it"));
     Describe(TypeRGrp, {}, QStringLiteral("Whether the last token taker wins or loses"));
     Describe(Panel1, QStringLiteral("Board"),
-             QStringLiteral("The rows of tokens; shows the result when a game ends"));
+             QStringLiteral("The rows of tokens; shows the result when a game ends. Keys: ") +
+                 QString::fromStdString(KeysSummary()));
     Describe(PlayerGrp, {}, QStringLiteral("Who plays, in the order they move"));
     Describe(PlayList, QStringLiteral("Move log"), QStringLiteral("The moves of this game"));
     Describe(RestoreBtn, QStringLiteral("Restore game"),

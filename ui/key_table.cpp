@@ -41,3 +41,12 @@ const std::vector<TKeyBinding>& MainWindowKeys() {
     };
     return keys;
 }
+
+std::string KeysSummary() {
+    std::string summary;
+    for (const TKeyBinding& binding : MainWindowKeys()) {
+        summary.append(summary.empty() ? "" : " ").append(binding.KeysLabel).append(": ");
+        summary.append(binding.Help);
+    }
+    return summary;
+}

@@ -5,6 +5,7 @@
 // C++: the documents' checks read it without a display.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,3 +33,7 @@ struct TKeyBinding {
 
 // In the order the help lists them.
 const std::vector<TKeyBinding>& MainWindowKeys();
+
+// Every key and its help on one line ("1 to 5: Mark ... Backspace: Unmark ..."), for a screen
+// reader's description of the board.
+std::string KeysSummary();

@@ -79,7 +79,9 @@ class Game:
         return turns[0].name if turns else ""
 
     def result(self):
-        return self.board.description if "wins" in (self.board.description or "") else ""
+        """The result message, which stands as the board's description while it is shown."""
+        description = self.board.description or ""
+        return description if description.endswith("wins!") or description.endswith("again!") else ""
 
     def wait_for_human(self, lines, what):
         """Waits until the log holds the given number of lines and the human is to move."""

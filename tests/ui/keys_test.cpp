@@ -8,6 +8,7 @@
 
 #include "game/texts.h"
 #include "ui/help_window.h"
+#include "ui/key_table.h"
 #include "window_fixture.h"
 
 namespace {
@@ -254,6 +255,15 @@ TEST_F(KeysTest, ShortcutsActAsTheirButtonsInEveryState) {
         form.PlayerGrp->SetItemIndex(0);
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+}
+
+TEST_F(KeysTest, TheBoardsDescriptionListsEveryKey) {
+    const QString description = form.Panel1->accessibleDescription();
+    for (const TKeyBinding& binding : MainWindowKeys()) {
+        EXPECT_TRUE(description.contains(QString::fromStdString(std::string(binding.KeysLabel) +
+                                                                ": " + std::string(binding.Help))))
+            << binding.KeysLabel;
     }
 }
 
