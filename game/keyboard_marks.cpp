@@ -8,8 +8,7 @@
 #include "game/nim_game.h"
 
 bool TNimGame::HumanMayMove() const {
-    return BoardExists() && !state_.GameOver && !ComputerMoving() && !view_.InputBlocked() &&
-           TotalTokens(state_.Rows) > 0;
+    return BoardExists() && !state_.GameOver && !ComputerMoving() && !view_.InputBlocked();
 }
 
 void TNimGame::MarkNextInRow(int row) {
@@ -20,8 +19,7 @@ void TNimGame::MarkNextInRow(int row) {
     const auto unmarked = std::find_if(tokens.rbegin(), tokens.rend(),
                                        [](const auto& token) { return !IsSelected(*token); });
     if (unmarked != tokens.rend()) {
-        TShape& token = **unmarked;
-        token.MouseDown(mbLeft, {}, token.Left + token.Width / 2, token.Top + token.Height / 2);
+        (*unmarked)->PressCentre();
     }
 }
 
@@ -32,8 +30,7 @@ void TNimGame::UnmarkLast() {
     const TShape* last = marksInOrder_.back();
     for (TRowRec& row : state_.Rows) {
         if (const int index = IndexOf(row.Tokens, last); index >= 0) {
-            TShape& token = *row.Tokens[index];
-            token.MouseDown(mbLeft, {}, token.Left + token.Width / 2, token.Top + token.Height / 2);
+            row.Tokens[index]->PressCentre();
             return;
         }
     }

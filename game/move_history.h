@@ -14,8 +14,6 @@ struct TMoveRecord {
     bool ByComputer = false;
     int Row = 0;
     std::vector<int> Positions;
-
-    bool operator==(const TMoveRecord&) const = default;
 };
 
 class TMoveHistory {
@@ -26,10 +24,9 @@ class TMoveHistory {
     void Record(TMoveRecord move);
 
     std::span<const TMoveRecord> Done() const { return {moves_.data(), done_}; }
-    bool CanStepBack() const { return done_ > 0; }
     bool CanStepForward() const { return done_ < moves_.size(); }
 
-    // The last move done, which now counts as taken back. Needs CanStepBack().
+    // The last move done, which now counts as taken back. Needs a move done.
     const TMoveRecord& StepBack();
     // The next move taken back, which now counts as done again. Needs CanStepForward().
     const TMoveRecord& StepForward();

@@ -161,6 +161,18 @@ void TCellEditor::CopyAll() const {
     }
 }
 
+void TCellEditor::CutAll() {
+    if (allSelected_) {
+        CopyAll();
+        Remove(true);
+    }
+}
+
+void TCellEditor::SelectAllWindowed() {
+    allSelected_ = true;
+    ShowWindow();
+}
+
 void TCellEditor::PasteFrom(bool selectionClipboard) {
     const QString text = QGuiApplication::clipboard()->text(
         selectionClipboard ? QClipboard::Selection : QClipboard::Clipboard);
@@ -177,13 +189,9 @@ bool TCellEditor::WindowedKey(QKeyEvent* event) {
     } else if (is(QKeySequence::Copy)) {
         CopyAll();
     } else if (is(QKeySequence::Cut)) {
-        if (allSelected_) {
-            CopyAll();
-            Remove(true);
-        }
+        CutAll();
     } else if (is(QKeySequence::SelectAll)) {
-        allSelected_ = true;
-        ShowWindow();
+        SelectAllWindowed();
     } else if (is(QKeySequence::MoveToStartOfLine) || is(QKeySequence::MoveToStartOfDocument) ||
                event->key() == Qt::Key_Home) {
         MoveCaret(0);
@@ -277,8 +285,7 @@ void TCellEditor::mouseDoubleClickEvent(QMouseEvent* event) {
         QLineEdit::mouseDoubleClickEvent(event);
         return;
     }
-    allSelected_ = true;
-    ShowWindow();
+    SelectAllWindowed();
     event->accept();
 }
 
@@ -322,6 +329,7 @@ void TCellEditor::dropEvent(QDropEvent* event) {
 // brought through here.
 void TCellEditor::contextMenuEvent(QContextMenuEvent* event) {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    const bool clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
     for (QAction* action : menu->actions()) {
         const QString name = action->objectName();
         const auto reroute = [action](auto handler, bool enabled) {
@@ -329,7 +337,6 @@ void TCellEditor::contextMenuEvent(QContextMenuEvent* event) {
             QObject::connect(action, &QAction::triggered, handler);
             action->setEnabled(enabled);
         };
-        const bool clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
         if (name == QLatin1String("edit-paste")) {
             reroute([this] { PasteFrom(false); }, clipboardHasText);
         } else if (!windowed_) {
@@ -337,21 +344,11 @@ void TCellEditor::contextMenuEvent(QContextMenuEvent* event) {
         } else if (name == QLatin1String("edit-copy")) {
             reroute([this] { CopyAll(); }, allSelected_);
         } else if (name == QLatin1String("edit-cut")) {
-            reroute(
-                [this] {
-                    CopyAll();
-                    Remove(true);
-                },
-                allSelected_);
+            reroute([this] { CutAll(); }, allSelected_);
         } else if (name == QLatin1String("edit-delete")) {
             reroute([this] { Remove(true); }, allSelected_);
         } else if (name == QLatin1String("select-all")) {
-            reroute(
-                [this] {
-                    allSelected_ = true;
-                    ShowWindow();
-                },
-                true);
+            reroute([this] { SelectAllWindowed(); }, true);
         } else if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo")) {
             action->setEnabled(false);
         }

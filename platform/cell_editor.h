@@ -55,6 +55,8 @@ class TCellEditor : public QLineEdit {
     void PlaceCaretAt(QPoint point);
     void Remove(bool before);
     void CopyAll() const;
+    void CutAll();
+    void SelectAllWindowed();
     void PasteFrom(bool selectionClipboard);
     qsizetype FullIndexAt(QPoint pos);
 

@@ -2,6 +2,7 @@
 #include "platform/radio_group.h"
 
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
@@ -15,11 +16,18 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
         buttons_.addButton(button, id++);
         column->addWidget(button);
     }
-    connect(&buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    connect(&buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
             emit Click();
+        } else {
+            previousIndex_ = id;
         }
     });
+}
+
+void TRadioGroup::PutBackPreviousItem() {
+    const QSignalBlocker blocker(this);
+    SetItemIndex(previousIndex_);
 }
 
 void TRadioGroup::SetItemIndex(int index) {

@@ -44,4 +44,7 @@ class TShape {
             OnMouseDown(*this, button, shift, x - Left, y - Top);
         }
     }
+
+    // A left press at the shape's centre, without Shift: what a plain click on it gives.
+    void PressCentre() { MouseDown(mbLeft, {}, Left + Width / 2, Top + Height / 2); }
 };

@@ -100,28 +100,33 @@ void TStringGrid::SetCells(int col, int row, const std::string& text) {
     if (QTableWidgetItem* cell = item(row, col)) {
         cell->setText(QString::fromStdString(text));
         if (IsFixed(col, row)) {
-            FitFixedTexts();
+            FitFixedText(col, row);
+        }
+    }
+}
+
+void TStringGrid::FitFixedTexts() {
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int col = 0; col < columnCount(); ++col) {
+            if (IsFixed(col, row)) {
+                FitFixedText(col, row);
+            }
         }
     }
 }
 
 // A heading wider than its column under a wide system font is drawn smaller rather than elided.
-void TStringGrid::FitFixedTexts() {
+void TStringGrid::FitFixedText(int col, int row) {
+    QTableWidgetItem* cell = item(row, col);
+    if (!cell) {
+        return;
+    }
     const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const int gridLine = showGrid() ? 1 : 0;
-    for (int row = 0; row < rowCount(); ++row) {
-        for (int col = 0; col < columnCount(); ++col) {
-            QTableWidgetItem* cell = item(row, col);
-            if (!cell || !IsFixed(col, row)) {
-                continue;
-            }
-            const int width = columnWidth(col) - gridLine - 2 * textMargin;
-            const QFont fitted =
-                ShrinkFontToFit(font(), SmallestFixedTextPixelSize, cell->text(), width);
-            if (cell->font() != fitted) {
-                cell->setFont(fitted);
-            }
-        }
+    const int width = columnWidth(col) - gridLine - 2 * textMargin;
+    const QFont fitted = ShrinkFontToFit(font(), SmallestFixedTextPixelSize, cell->text(), width);
+    if (cell->font() != fitted) {
+        cell->setFont(fitted);
     }
 }
 

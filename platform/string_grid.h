@@ -39,4 +39,5 @@ class TStringGrid : public QTableWidget {
   private:
     void FillMissingCells();
     void FitFixedTexts();
+    void FitFixedText(int col, int row);
 };

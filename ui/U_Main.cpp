@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QStatusBar>
 #include <memory>
 #include <utility>
@@ -210,25 +209,25 @@ void TForm1::RestoreBtnClick() {
     }
 }
 
-// While the setup dialog is open nothing acts on this window, not even assistive technology's
-// actions, which Qt's modality does not stop: an item chosen that way is put back.
 void TForm1::PlayerGrpClick() {
-    if (SetupDialogOpen()) {
-        const QSignalBlocker blocker(PlayerGrp);
-        PlayerGrp->SetItemIndex(playersItem_);
-        return;
+    if (!RefusedWhileSetupOpen(*PlayerGrp)) {
+        game_.StartGame();
     }
-    playersItem_ = PlayerGrp->ItemIndex();
-    game_.StartGame();
 }
 void TForm1::TypeRGrpClick() {
-    if (SetupDialogOpen()) {
-        const QSignalBlocker blocker(TypeRGrp);
-        TypeRGrp->SetItemIndex(playTypeItem_);
-        return;
+    if (!RefusedWhileSetupOpen(*TypeRGrp)) {
+        game_.TypeRGrpClick();
     }
-    playTypeItem_ = TypeRGrp->ItemIndex();
-    game_.TypeRGrpClick();
+}
+
+// While the setup dialog is open nothing acts on this window, not even assistive technology's
+// actions, which Qt's modality does not stop: an item chosen that way is put back.
+bool TForm1::RefusedWhileSetupOpen(TRadioGroup& group) {
+    if (!SetupDialogOpen()) {
+        return false;
+    }
+    group.PutBackPreviousItem();
+    return true;
 }
 
 bool TForm1::SetupDialogOpen() const {

@@ -69,6 +69,7 @@ class TForm1 : public QWidget, private TGameView {
     void AnnounceMarks();
     void SelectLastLogLine();
     bool SetupDialogOpen() const;
+    bool RefusedWhileSetupOpen(TRadioGroup& group);
     bool InputBlocked() const override;
 
     std::string CountText(int row) const override;
@@ -87,8 +88,6 @@ class TForm1 : public QWidget, private TGameView {
 
     TSetupDlg& setupDlg_;
     bool resizedWhileSetupOpen_ = false;
-    int playersItem_ = 0;   // the items that started the game on screen, to put back an item
-    int playTypeItem_ = 0;  // chosen while the setup dialog is open
     TNimGame game_;
     QTimer pacingTimer_;
 };

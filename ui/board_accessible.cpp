@@ -147,8 +147,7 @@ class TTokenAccessible : public QAccessibleInterface, public QAccessibleActionIn
         if (token == nullptr || (name != pressAction() && name != toggleAction())) {
             return;
         }
-        token->MouseDown(mbLeft, {}, token->Left + token->Width / 2,
-                         token->Top + token->Height / 2);
+        token->PressCentre();
     }
 
   private:
