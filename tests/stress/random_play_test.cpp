@@ -1,14 +1,15 @@
 // Random play through the real window: a long run of random events (presses and double-clicks on
 // the board, Take, Restore game, New Game with random count texts, Players and Play type, resizes,
-// waits, and the keys that mark a row, hint, undo and redo) delivered to a shown TForm1 the way the window system delivers a player's mouse, with
-// the game's invariants checked after every event: the state of the board, the move log, the
-// captions and the pacing timer, and what the event itself may have changed. The run stops at the
-// first broken invariant and names the seed and the event. NIM_RANDOM_PLAY_SEED replays a seed and
-// NIM_RANDOM_PLAY_EVENTS sets the length of the run. The computer's pause never ends by itself:
-// the run ends it, one step of the computer's move at a time, at random points between events
-// (and behind the open New Game dialog), so a seed replays the same run on any machine. Presses
-// land only on the part of a token the panel shows, and new boards are checked against a reading
-// rule of the run's own. Cases the random run found stand beside it as tests of their own.
+// waits, and the keys that mark a row, hint, undo and redo) delivered to a shown TForm1 the way the
+// window system delivers a player's mouse, with the game's invariants checked after every event:
+// the state of the board, the move log, the captions and the pacing timer, and what the event
+// itself may have changed. The run stops at the first broken invariant and names the seed and the
+// event. NIM_RANDOM_PLAY_SEED replays a seed and NIM_RANDOM_PLAY_EVENTS sets the length of the run.
+// The computer's pause never ends by itself: the run ends it, one step of the computer's move at a
+// time, at random points between events (and behind the open New Game dialog), so a seed replays
+// the same run on any machine. Presses land only on the part of a token the panel shows, and new
+// boards are checked against a reading rule of the run's own. Cases the random run found stand
+// beside it as tests of their own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -298,7 +299,7 @@ class RandomPlay {
         const char* Name;
         int Weight;          // while a game is on
         int WeightGameOver;  // after it ended
-        Outcome (*Run)(RandomPlay&);
+        Outcome (RandomPlay::*Run)();
     };
 
     const TGameState& State() const { return form_.Game().State(); }
@@ -335,12 +336,14 @@ class RandomPlay {
     Outcome Take();
     Outcome RestoreGame();
     Outcome ChooseItem(TRadioGroup* group);
+    Outcome ChoosePlayers() { return ChooseItem(form_.PlayerGrp); }
+    Outcome ChoosePlayType() { return ChooseItem(form_.TypeRGrp); }
     Outcome NewGame();
     Outcome Resize();
     void EndComputerPauses(int count);
     Outcome Wait();
     Outcome WaitForComputer();
-    void TypeKey(QKeyCombination key);
+    Outcome TypeKey(QKeyCombination key, Outcome outcome);
     Outcome MarkRowByKey();
     Outcome Hint();
     Outcome Undo();
@@ -368,8 +371,7 @@ class RandomPlay {
     QRegularExpression moveLine_;
     Snapshot before_;
     Outcome outcome_;
-    History history_;        // as it stands after the event
-    History historyBefore_;  // as it stood before
+    History history_;  // as it stood before the event
     long events_ = 0;
     std::deque<std::string> trace_;
     std::map<std::string, long> tally_;
@@ -396,29 +398,29 @@ const Option& RandomPlay::Pick(const Option (&options)[N], WeightOf weightOf) {
 
 std::string RandomPlay::Step() {
     static constexpr EventKind Events[] = {
-        {"press a token", 380, 0, [](RandomPlay& play) { return play.PressToken(); }},
-        {"press the panel", 40, 20, [](RandomPlay& play) { return play.PressPanel(); }},
-        {"double-click a token", 40, 0, [](RandomPlay& play) { return play.DoubleClickToken(); }},
-        {"take", 170, 20, [](RandomPlay& play) { return play.Take(); }},
-        {"wait", 150, 30, [](RandomPlay& play) { return play.Wait(); }},
-        {"wait for the computer", 40, 0, [](RandomPlay& play) { return play.WaitForComputer(); }},
-        {"restore game", 4, 40, [](RandomPlay& play) { return play.RestoreGame(); }},
-        {"players", 3, 30, [](RandomPlay& play) { return play.ChooseItem(play.form_.PlayerGrp); }},
-        {"play type", 2, 20, [](RandomPlay& play) { return play.ChooseItem(play.form_.TypeRGrp); }},
-        {"new game", 3, 30, [](RandomPlay& play) { return play.NewGame(); }},
-        {"resize", 2, 10, [](RandomPlay& play) { return play.Resize(); }},
-        {"a row's key", 60, 5, [](RandomPlay& play) { return play.MarkRowByKey(); }},
-        {"hint", 25, 5, [](RandomPlay& play) { return play.Hint(); }},
-        {"undo", 25, 40, [](RandomPlay& play) { return play.Undo(); }},
-        {"redo", 15, 15, [](RandomPlay& play) { return play.Redo(); }},
+        {"press a token", 380, 0, &RandomPlay::PressToken},
+        {"press the panel", 40, 20, &RandomPlay::PressPanel},
+        {"double-click a token", 40, 0, &RandomPlay::DoubleClickToken},
+        {"take", 170, 20, &RandomPlay::Take},
+        {"wait", 150, 30, &RandomPlay::Wait},
+        {"wait for the computer", 40, 0, &RandomPlay::WaitForComputer},
+        {"restore game", 4, 40, &RandomPlay::RestoreGame},
+        {"players", 3, 30, &RandomPlay::ChoosePlayers},
+        {"play type", 2, 20, &RandomPlay::ChoosePlayType},
+        {"new game", 3, 30, &RandomPlay::NewGame},
+        {"resize", 2, 10, &RandomPlay::Resize},
+        {"a row's key", 60, 5, &RandomPlay::MarkRowByKey},
+        {"hint", 25, 5, &RandomPlay::Hint},
+        {"undo", 25, 40, &RandomPlay::Undo},
+        {"redo", 15, 15, &RandomPlay::Redo},
     };
+    Remember();
     before_ = Snap();
     mouseEvents_.Clear();
     const bool over = before_.GameOver;
     const EventKind& chosen = Pick(
         Events, [over](const EventKind& kind) { return over ? kind.WeightGameOver : kind.Weight; });
-    outcome_ = chosen.Run(*this);
-    Remember();
+    outcome_ = (this->*chosen.Run)();
     ++tally_[chosen.Name];
     duringComputerMove_ += before_.ComputerMoving ? 1 : 0;
     gamesFinished_ += !before_.GameOver && State().GameOver && form_.PlayList->count() > 0;
@@ -723,16 +725,18 @@ Outcome RandomPlay::Resize() {
     return outcome;
 }
 
-// A key typed into the main window, which shortcuts need to be the active window.
-void RandomPlay::TypeKey(QKeyCombination key) {
+// A key typed into the main window, which shortcuts need to be the active window; the event's
+// outcome, with the problem if the window could not be made active.
+Outcome RandomPlay::TypeKey(QKeyCombination key, Outcome outcome) {
     if (QApplication::activeWindow() != &form_) {
         form_.activateWindow();
         if (!QTest::qWaitForWindowActive(&form_)) {
-            outcome_.Problem = "the main window could not be made active";
+            outcome.Problem = "the main window could not be made active";
         }
     }
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form_;
     QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    return outcome;
 }
 
 bool RandomPlay::HumanMayMove() const {
@@ -761,28 +765,28 @@ Outcome RandomPlay::MarkRowByKey() {
         outcome = {Say("key ", row + 1, " on token ", tokens.rend() - unmarked),
                    Effect::TogglesToken, unmarked->get(), row};
     }
-    TypeKey(QKeyCombination(Qt::Key(Qt::Key_1 + row)));
-    return outcome;
+    return TypeKey(QKeyCombination(Qt::Key(Qt::Key_1 + row)), outcome);
 }
 
 Outcome RandomPlay::Hint() {
     const bool acts = HumanMayMove();
-    TypeKey(Draw(0, 1) == 0 ? QKeyCombination(Qt::Key_H)
-                            : QKeyCombination(Qt::ControlModifier, Qt::Key_H));
-    return {"hint", acts ? Effect::Hints : Effect::Nothing};
+    return TypeKey(Draw(0, 1) == 0 ? QKeyCombination(Qt::Key_H)
+                                   : QKeyCombination(Qt::ControlModifier, Qt::Key_H),
+                   {"hint", acts ? Effect::Hints : Effect::Nothing});
 }
 
 Outcome RandomPlay::Undo() {
     const bool acts = !before_.ComputerMoving && LastHumanLine(before_.Log) >= 0;
-    TypeKey(QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
-    return {"undo", acts ? Effect::TakesBack : Effect::Nothing};
+    return TypeKey(QKeyCombination(Qt::ControlModifier, Qt::Key_Z),
+                   {"undo", acts ? Effect::TakesBack : Effect::Nothing});
 }
 
 Outcome RandomPlay::Redo() {
     const bool acts = !before_.ComputerMoving && !history_.Undone.isEmpty();
-    TypeKey(Draw(0, 1) == 0 ? QKeyCombination(Qt::ControlModifier, Qt::Key_Y)
-                            : QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z));
-    return {"redo", acts ? Effect::MakesAgain : Effect::Nothing};
+    return TypeKey(Draw(0, 1) == 0
+                       ? QKeyCombination(Qt::ControlModifier, Qt::Key_Y)
+                       : QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z),
+                   {"redo", acts ? Effect::MakesAgain : Effect::Nothing});
 }
 
 // A new game: no history, and its tokens' places at its start.
@@ -796,11 +800,10 @@ void RandomPlay::RememberStart() {
     }
 }
 
-// What the event did to the game's history, by what it was meant to do: a new game starts a new
-// one, a move of a player drops what could be redone, undo and redo move lines between the log
-// and what could be redone.
+// What the last event did to the game's history, by what it was meant to do, taken into account as
+// the next event begins: a new game starts a new one, a move of a player drops what could be
+// redone, undo and redo move lines between the log and what could be redone.
 void RandomPlay::Remember() {
-    historyBefore_ = history_;
     const QStringList log = Log();
     switch (outcome_.Kind) {
         case Effect::StartsGame:
@@ -1217,7 +1220,7 @@ std::string RandomPlay::TakeBackViolation() const {
         return Say("undo left ", Log().size(), " log lines where ", expected.size(), " belong");
     }
     for (int row = 0; row < NbrRows; ++row) {
-        const std::vector<QPoint>& start = historyBefore_.StartPlaces[row];
+        const std::vector<QPoint>& start = history_.StartPlaces[row];
         std::vector<QPoint> now;
         for (const auto& token : State().Rows[row].Tokens) {
             now.push_back({token->Left, token->Top});
@@ -1247,7 +1250,7 @@ std::string RandomPlay::TakeBackViolation() const {
 // Redo brings back the first line taken back and the computer's lines after it, in order; the
 // tokens that stay keep their places, unmarked.
 std::string RandomPlay::MakeAgainViolation() const {
-    const QStringList& undone = historyBefore_.Undone;
+    const QStringList& undone = history_.Undone;
     qsizetype lines = 1;
     while (lines < undone.size() && ReadMoveLine(undone[lines]) &&
            ReadMoveLine(undone[lines])->Mover == Text(ComputerName)) {
