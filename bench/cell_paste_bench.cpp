@@ -10,17 +10,15 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QEventLoop>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <thread>
 #include <vector>
 
+#include "bench/event_loop.h"
 #include "setup/U_Setup.h"
 
 namespace {
@@ -90,12 +88,6 @@ class TWatcher {
 
 // Runs the event loop as the program does (QTest::qWait sleeps between its rounds, which would
 // add its own waits to the figures).
-void RunEventLoopFor(std::chrono::milliseconds duration) {
-    QEventLoop loop;
-    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void BM_PasteIntoCountCell(benchmark::State& state) {
     const auto length = static_cast<qsizetype>(state.range(0));
     QString text(length, QChar('7'));
@@ -162,16 +154,3 @@ BENCHMARK(BM_PasteIntoCountCell)
     ->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (!message.contains(QLatin1String("propagateSizeHints"))) {
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-        }
-    });
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -18,7 +18,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 #include <random>
 #include <string>
@@ -26,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/event_loop.h"
 #include "platform/radio_group.h"
 #include "platform/string_grid.h"
 #include "setup/U_Setup.h"
@@ -218,11 +218,7 @@ void BM_GameStartAndPaint(benchmark::State& state, Counts counts) {
     for (int i = 0; i < CheckedStarts; ++i) {
         StartAndPaint(form);
     }
-    int tokens = 0;
-    for (const int count : counts) {
-        tokens += count;
-    }
-    if (panelPaints.Count() != CheckedStarts || TotalTokens(form.Game().State().Rows) != tokens) {
+    if (panelPaints.Count() != CheckedStarts || RowSizes(form.Game().State().Rows) != counts) {
         state.SkipWithError("a start did not build the board or paint the panel once");
         return;
     }
@@ -397,11 +393,9 @@ void BM_IdleSecond(benchmark::State& state) {
     double wallSeconds = 0.0;
     for (auto _ : state) {
         StartAndPaint(form);
-        QEventLoop loop;
         const double cpuStart = ProcessCpuUs();
         const Clock::time_point start = Clock::now();
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-        loop.exec();
+        RunEventLoopFor(std::chrono::seconds(1));
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
         cpuUs += ProcessCpuUs() - cpuStart;
         wallSeconds += wall;
@@ -413,20 +407,3 @@ void BM_IdleSecond(benchmark::State& state) {
 BENCHMARK(BM_IdleSecond)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The offscreen platform warns of every window whose size limits it cannot pass on.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (!message.contains(QLatin1String("propagateSizeHints"))) {
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-        }
-    });
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -18,7 +18,6 @@ class FakeView : public TGameView {
     int PlayType = 0;
     int Width = 385;
     int Height = 278;
-    bool Blocked = false;
 
     std::string TurnCaption;
     std::string PanelCaption;
@@ -33,7 +32,7 @@ class FakeView : public TGameView {
     int PlayTypeItem() const override { return PlayType; }
     int PanelWidth() const override { return Width; }
     int PanelHeight() const override { return Height; }
-    bool InputBlocked() const override { return Blocked; }
+    bool InputBlocked() const override { return false; }
 
     void ShowTurnCaption(const std::string& caption) override { TurnCaption = caption; }
     void ClearMoveLog() override {

@@ -19,6 +19,7 @@
 #include "platform/window_placement.h"
 #include "setup/U_Setup.h"
 #include "ui/U_Main.h"
+#include "ui/window_fixture.h"
 
 namespace {
 
@@ -50,17 +51,7 @@ TEST(WindowPlacement, TheSmallestSizeGivesWayToTheAvailableArea) {
     EXPECT_EQ(SmallestWindowSize(design, {0, 0, 600, 500}), QSize(600, 446));
 }
 
-class LooksTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.Game().BoardExists(); }));
-    }
-
-    TSetupDlg setup{nullptr, 1215u};
-    TForm1 form{setup, std::chrono::milliseconds{2}};
-};
+class LooksTest : public WindowTest {};
 
 TEST_F(LooksTest, TheSetupDialogBelongsToTheMainWindowWhichGetsTheFocusBack) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

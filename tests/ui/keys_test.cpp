@@ -297,16 +297,16 @@ TEST_F(KeysTest, NoKeyCountsWhileTheSetupDialogIsOpen) {
     Restore({"3", "4", "5", "0", "0"});
     Type({{Qt::Key_2}});
     std::optional<QStringList> logDuring;
-    QTimer::singleShot(0, &setup, [&] {
-        for (const TKey key : {TKey{Qt::Key_1}, TKey{Qt::Key_T}, TKey{Qt::Key_Escape},
-                               TKey{Qt::Key_R, Qt::ControlModifier}, TKey{Qt::Key_H},
-                               TKey{Qt::Key_N, Qt::ControlModifier}}) {
-            QTest::keyClick(form.PlayList, key.Key, key.Modifiers);
-        }
-        logDuring = Log();
-        setup.close();
-    });
-    QTest::mouseClick(form.NewGameBtn, Qt::LeftButton);
+    WithDialogOpen(
+        [&] {
+            for (const TKey key : {TKey{Qt::Key_1}, TKey{Qt::Key_T}, TKey{Qt::Key_Escape},
+                                   TKey{Qt::Key_R, Qt::ControlModifier}, TKey{Qt::Key_H},
+                                   TKey{Qt::Key_N, Qt::ControlModifier}}) {
+                QTest::keyClick(form.PlayList, key.Key, key.Modifiers);
+            }
+            logDuring = Log();
+        },
+        false);
     ASSERT_TRUE(logDuring.has_value());
     EXPECT_EQ(*logDuring, QStringList{});
     EXPECT_EQ(Sizes(), (std::array<int, NbrRows>{3, 4, 5, 0, 0}));

@@ -4,8 +4,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QRadioButton>
-#include <QTimer>
-#include <functional>
 
 #include "window_fixture.h"
 
@@ -18,24 +16,7 @@ void PressAccessibly(QObject* control) {
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-class SetupOpenTest : public WindowTest {
-  protected:
-    // Runs whileOpen with the dialog open, then closes it by OK or by its close box.
-    void WithDialogOpen(const std::function<void()>& whileOpen, bool ok) {
-        bool ran = false;
-        QTimer::singleShot(0, &setup, [&] {
-            whileOpen();
-            ran = true;
-            if (ok) {
-                QTest::mouseClick(setup.OKBtn, Qt::LeftButton);
-            } else {
-                setup.close();
-            }
-        });
-        QTest::mouseClick(form.NewGameBtn, Qt::LeftButton);
-        ASSERT_TRUE(ran);
-    }
-};
+class SetupOpenTest : public WindowTest {};
 
 TEST_F(SetupOpenTest, AResizeWaitsForTheDialogAndStartsOneGameWhenItCloses) {
     for (const bool ok : {false, true}) {

@@ -1,5 +1,6 @@
 // A shown main window with its setup dialog on a short computer pause, and helpers that act on it
-// as a player does: presses on the tokens' places, clicks on the buttons, and typed counts.
+// as a player does: presses on the tokens' places, clicks on the buttons, typed counts, and work
+// done while the setup dialog is open.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/radio_group.h"
@@ -61,6 +64,22 @@ class WindowTest : public testing::Test {
     }
 
     void ClickTake() { QTest::mouseClick(form.TakeBtn, Qt::LeftButton); }
+
+    // Runs whileOpen with the setup dialog open, then closes it by OK or by its close box.
+    void WithDialogOpen(const std::function<void()>& whileOpen, bool ok) {
+        bool ran = false;
+        QTimer::singleShot(0, &setup, [&] {
+            whileOpen();
+            ran = true;
+            if (ok) {
+                QTest::mouseClick(setup.OKBtn, Qt::LeftButton);
+            } else {
+                setup.close();
+            }
+        });
+        QTest::mouseClick(form.NewGameBtn, Qt::LeftButton);
+        ASSERT_TRUE(ran);
+    }
 
     void WaitForComputer() {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !game().ComputerMoving(); }));
