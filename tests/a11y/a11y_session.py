@@ -52,6 +52,13 @@ def run_in_private_bus():
     os.execv(runner, [runner, "--", sys.executable, *sys.argv])
 
 
+def token_place(name):
+    """The (row, token) numbers of a token's accessible name, "Row 2, token 3" (and ", selected"
+    after it when marked), or None for a name that is not a token's."""
+    match = re.match(r"Row (\d+), token (\d+)", name)
+    return (int(match.group(1)), int(match.group(2))) if match else None
+
+
 def _require(program):
     path = shutil.which(program) or (program if os.access(program, os.X_OK) else None)
     if path is None:
@@ -226,7 +233,6 @@ class A11ySession:
 
     def _start_app(self):
         env = dict(os.environ)
-        env.pop("QT_QPA_PLATFORM", None)
         env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
                     "QT_QPA_PLATFORM": "xcb"})
         env.update(self.app_env)

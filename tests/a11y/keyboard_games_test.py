@@ -22,7 +22,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from a11y_session import A11ySession, run_in_private_bus  # noqa: E402
+from a11y_session import A11ySession, run_in_private_bus, token_place  # noqa: E402
 from checks import check, finish  # noqa: E402
 
 BOARD = (3, 4, 5, 0, 0)
@@ -58,9 +58,9 @@ class Game:
     def sizes(self):
         sizes = [0] * 5
         for index in range(self.board.childCount):
-            match = re.match(r"Row (\d+), token \d+", self.board.getChildAtIndex(index).name)
-            if match:
-                sizes[int(match.group(1)) - 1] += 1
+            place = token_place(self.board.getChildAtIndex(index).name)
+            if place:
+                sizes[place[0] - 1] += 1
         return tuple(sizes)
 
     def places(self):
@@ -96,6 +96,13 @@ class Game:
             lambda: (self.result() and len(self.lines()) > lines)
             or (len(self.lines()) == lines + 2 and self.turn() == "Your turn Human"),
             timeout=30, what=what)
+
+    def play_on_hints(self):
+        """Takes the hinted move (H, then T) until the game has a result."""
+        while not self.result():
+            lines = len(self.lines())
+            self.session.key("h", "t")
+            self.wait_for_reply(lines, f"hinted move {lines // 2 + 1}")
 
 
 def choose_by_keyboard(session, last_taker_loses, computer_first=False):
@@ -155,10 +162,7 @@ def learning_game(session):
     session.key("ctrl+y")
     game.wait_for_human(2, "the redo")
     check(game.lines() == after_first, f"redo made the first round again ({game.lines()})")
-    while not game.result():
-        lines = len(game.lines())
-        session.key("h", "t")
-        game.wait_for_reply(lines, f"hinted move {lines // 2 + 1}")
+    game.play_on_hints()
     check(game.result() == "Human wins!", f"with hints alone: {game.result()!r}")
 
 
@@ -168,18 +172,15 @@ def computer_first_game(session):
     game = Game(session)
     game.wait_for_human(1, "the computer's opening move")
     check(game.lines()[0].startswith("Computer takes"), f"the computer opens ({game.lines()})")
-    while not game.result():
-        lines = len(game.lines())
-        session.key("h", "t")
-        game.wait_for_reply(lines, f"hinted move {lines // 2 + 1}")
+    game.play_on_hints()
     check(game.result() == "Computer wins again!", f"computer first: {game.result()!r}")
 
 
 GAMES = {
     "wins": ("keyboard play, last taker wins", lambda session: keyboard_game(session, False)),
     "loses": ("keyboard play, last taker loses", lambda session: keyboard_game(session, True)),
-    "learning": ("hints, undo and redo", lambda session: learning_game(session)),
-    "computer": ("computer first, on hints", lambda session: computer_first_game(session)),
+    "learning": ("hints, undo and redo", learning_game),
+    "computer": ("computer first, on hints", computer_first_game),
 }
 
 

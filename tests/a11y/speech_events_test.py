@@ -19,9 +19,8 @@ import shutil
 import subprocess
 import sys
 
-sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from a11y_session import A11ySession, run_in_private_bus  # noqa: E402
+from a11y_session import A11ySession, run_in_private_bus, token_place  # noqa: E402
 from checks import check, failures, finish  # noqa: E402
 
 # What no process may print: at-spi rejecting a signal, Qt asked about an object that is gone.
@@ -32,14 +31,13 @@ def notifications(events):
             if e["role"] == "notification" and e["detail1"] == 1]
 
 
-def board_rows(session, board):
-    """The token names of each row, from the board's accessible children."""
+def board_rows(board):
+    """The board's accessible children of each row's tokens, by index, keyed by row number."""
     rows = {}
     for index in range(board.childCount):
-        name = board.getChildAtIndex(index).name
-        match = re.match(r"Row (\d+), token (\d+)", name)
-        if match:
-            rows.setdefault(int(match.group(1)), []).append(index)
+        place = token_place(board.getChildAtIndex(index).name)
+        if place:
+            rows.setdefault(place[0], []).append(index)
     return rows
 
 
@@ -58,7 +56,7 @@ def play(session):
     player = 1
     while board.childCount > 0:
         move += 1
-        rows = board_rows(session, board)
+        rows = board_rows(board)
         row, children = min(rows.items())
         taken = len(children)
         events.clear()
@@ -74,7 +72,7 @@ def play(session):
         events.clear()
         left = board.childCount - taken
         session.key("space")
-        said = session.wait_until(lambda: notifications(events), what="the move's notification")
+        session.wait_until(lambda: notifications(events), what="the move's notification")
         session.pump(0.5)
         said = notifications(events)
         token_word = "token" if taken == 1 else "tokens"
@@ -106,7 +104,7 @@ def play(session):
     # A new game: its tokens come as children added, the turn and the count are said.
     events.clear()
     session.do_action(session.wait_for_node(role="push button", name="Restore game"), "Press")
-    said = session.wait_until(lambda: notifications(events), what="the new game's notification")
+    session.wait_until(lambda: notifications(events), what="the new game's notification")
     session.pump(0.5)
     added = events.of_type("object:children-changed:add")
     check(board.childCount > 0 and len(added) == board.childCount,
