@@ -176,8 +176,10 @@ class A11ySession:
             if os.path.exists(f"/tmp/.X{display}-lock"):
                 continue
             name = f"xvfb-{display}"
+            # -noreset: the probe below is the server's first client, and a server that resets
+            # when its last client leaves refuses the game's connection meanwhile.
             process = self._spawn(name, [xvfb, f":{display}", "-screen", "0", self.screen,
-                                         "-nolisten", "tcp"])
+                                         "-nolisten", "tcp", "-noreset"])
             os.environ["DISPLAY"] = f":{display}"
             deadline = time.monotonic() + 10
             while process.poll() is None and time.monotonic() < deadline:
