@@ -7,7 +7,8 @@ set -euo pipefail
 
 play_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb libx11-dev desktop-file-utils
-               appstream appstream-compose dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool)
+               appstream appstream-compose dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool
+               orca)
 fuzz_packages=(clang libclang-rt-14-dev)
 package_packages=(dpkg-dev appstream appstream-compose lintian man-db xvfb libx11-dev)
 
