@@ -102,9 +102,8 @@ QString TBoardPanel::MarksMessage(const TRows& rows) {
             marked += IsSelected(*token) ? 1 : 0;
         }
         if (marked > 0) {
-            return (marked == 1 ? tr("1 token marked in row %1") : tr("%2 tokens marked in row %1"))
-                .arg(row + 1)
-                .arg(marked);
+            return marked == 1 ? tr("1 token marked in row %1").arg(row + 1)
+                               : tr("%1 tokens marked in row %2").arg(marked).arg(row + 1);
         }
     }
     return tr("No tokens marked");

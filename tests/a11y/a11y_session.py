@@ -1,11 +1,17 @@
 """A private desktop for looking at NIM the way a screen reader does.
 
 A11ySession starts, in order: an Xvfb server on a free display, the AT-SPI accessibility bus
-(at-spi-bus-launcher, which starts the registry), optionally Orca with its debug log and no speech,
-and the game with Qt's AT-SPI bridge forced on. It then gives access to the game's accessible tree
+(at-spi-bus-launcher, which starts the registry) and the game with Qt's AT-SPI bridge forced on;
+start_orca() adds Orca (headless, see orca_headless.py). It then gives access to the game's accessible tree
 through pyatspi, records the AT-SPI events a screen reader listens to, types keys with xdotool,
-and keeps the standard error of every process it started so a test can look for at-spi's warnings.
-Everything is stopped, in reverse order, when the session ends.
+and keeps the output of every process it started so a test can look for warnings.
+
+Its files (logs, Orca's preferences) live in a folder named after the session in the current
+folder; the next session of that name removes it. When the session ends, every process it started
+is stopped by its process id, in reverse order, and so is any process they started in turn (such
+as the registry the accessibility bus starts), found by a mark in its environment. The files are
+removed too, unless the test asked to keep them or an exception ends the session: then the
+folder is named on standard output.
 
 It needs a D-Bus session bus of its own: run_in_private_bus() re-executes the calling script under
 dbus-run-session once, so that nothing here touches the user's desktop. Works as root and with no
@@ -15,7 +21,7 @@ for Orca's log).
 Typical use:
 
     run_in_private_bus()
-    with A11ySession(app_path) as session:
+    with A11ySession(app_path, "my_test") as session:
         events = session.listen("object:state-changed:showing")
         take = session.wait_for_node(role="push button", name="Take")
         session.key("space")
@@ -29,10 +35,11 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 PRIVATE_BUS_FLAG = "NIM_A11Y_PRIVATE_BUS"
+# Every process a session starts inherits this variable, set to the session's folder.
+SESSION_MARK = "NIM_A11Y_SESSION"
 # How Orca's debug log shows an utterance: SPEECH OUTPUT: 'text' followed by the voice.
 _SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:voice=\S+\s*)?\{", re.MULTILINE)
 
@@ -57,6 +64,17 @@ def token_place(name):
     after it when marked), or None for a name that is not a token's."""
     match = re.match(r"Row (\d+), token (\d+)", name)
     return (int(match.group(1)), int(match.group(2))) if match else None
+
+
+def type_board(session, counts):
+    """Sets up a board through the setup dialog by keyboard: Ctrl+N, each row's count typed into
+    the grid, then OK. The keyboard focus returns to where it was in the main window."""
+    session.key("ctrl+n")
+    session.wait_for_node(role="dialog", name="Make a new NIM board")
+    session.key("Tab")
+    for count in counts:
+        session.key(*str(count), "Return", "Down")
+    session.key("shift+Tab", "Return")
 
 
 def _require(program):
@@ -93,13 +111,14 @@ class EventLog:
 
 
 class A11ySession:
-    def __init__(self, app, *, orca=False, app_args=(), app_env=None, screen="1024x768x24"):
+    def __init__(self, app, name, *, app_args=(), app_env=None, screen="1024x768x24"):
         self.app = app
         self.app_args = list(app_args)
         self.app_env = dict(app_env or {})
-        self.with_orca = orca
         self.screen = screen
-        self.workdir = tempfile.mkdtemp(prefix="nim-a11y-")
+        self.workdir = os.path.abspath(f"{name}.session")
+        shutil.rmtree(self.workdir, ignore_errors=True)  # what a failed run before kept
+        os.makedirs(self.workdir)
         self.processes = []  # (name, Popen), in start order
         self.registry = None
         self._stderr_saved = None
@@ -108,6 +127,10 @@ class A11ySession:
     # --- start and stop -------------------------------------------------------------------
 
     def __enter__(self):
+        os.environ[SESSION_MARK] = self.workdir
+        runtime = os.path.join(self.workdir, "runtime")  # private to the user, as it must be
+        os.makedirs(runtime, mode=0o700)
+        os.environ["XDG_RUNTIME_DIR"] = runtime
         try:
             self._capture_own_stderr()
             self._start_xvfb()
@@ -116,17 +139,13 @@ class A11ySession:
 
             self.pyatspi = pyatspi
             self.registry = pyatspi.Registry
-            if self.with_orca:
-                self._start_orca()
-                self.wait_until(lambda: "ORCA: Starting ATSPI registry." in self.orca_log(),
-                                timeout=30, what="Orca to start")
             self._start_app()
         except BaseException:
             self.__exit__(None, None, None)
             raise
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, exc_type, *exc):
         for name, process in reversed(self.processes):
             if process.poll() is None:
                 process.send_signal(signal.SIGTERM)
@@ -135,10 +154,41 @@ class A11ySession:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        self._stop_marked_processes()
         self._restore_own_stderr()
-        if not self.keep_files:
+        if self.keep_files or exc_type is not None:
+            print("a11y: the session's files are kept in " + self.workdir, flush=True)
+        else:
             shutil.rmtree(self.workdir, ignore_errors=True)
         return False
+
+    def _marked_processes(self):
+        """The process ids of the processes still running with this session's mark."""
+        mark = f"{SESSION_MARK}={self.workdir}".encode()
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) == os.getpid():
+                continue
+            try:
+                with open(f"/proc/{entry}/environ", "rb") as environ:
+                    if mark in environ.read().split(b"\0"):
+                        found.append(int(entry))
+            except OSError:  # gone meanwhile, or not ours
+                pass
+        return found
+
+    def _stop_marked_processes(self):
+        """Stops what the started processes left behind: given a moment to end on their own
+        once their bus is gone, then asked to end, then killed."""
+        for stop in (None, signal.SIGTERM, signal.SIGKILL):
+            deadline = time.monotonic() + 2
+            while self._marked_processes() and time.monotonic() < deadline:
+                time.sleep(0.05)
+            for pid in self._marked_processes() if stop else ():
+                try:
+                    os.kill(pid, stop)
+                except ProcessLookupError:
+                    pass
 
     def _log_path(self, name):
         return os.path.join(self.workdir, name + ".log")
@@ -195,29 +245,34 @@ class A11ySession:
     def _start_accessibility_bus(self):
         self._spawn("atspi-bus", [_require("/usr/libexec/at-spi-bus-launcher"),
                                   "--launch-immediately"])
+        # Asks whether the launcher holds its name yet: a call to the name itself would have
+        # the session bus start a second launcher.
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline:
             reply = subprocess.run(
-                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                 "string:org.a11y.Bus"],
                 capture_output=True, text=True,
             )
-            if reply.returncode == 0 and "unix:" in reply.stdout:
+            if reply.returncode == 0 and "boolean true" in reply.stdout:
                 return
             time.sleep(0.1)
         raise SessionError("the accessibility bus did not start: " + self.log("atspi-bus"))
 
-    def _start_orca(self):
+    def start_orca(self):
+        """Starts Orca (headless, see orca_headless.py) and waits until it listens."""
         prefs = os.path.join(self.workdir, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
         env = dict(os.environ, GTK_A11Y="none", NO_AT_BRIDGE="1")
         self._spawn(
             "orca",
-            [sys.executable, os.path.join(os.path.dirname(__file__), "orca_line_buffered.py"),
-             "--disable", "braille", "-u", prefs,
-             "--debug-file", self.orca_log_path()],
+            [sys.executable, os.path.join(os.path.dirname(__file__), "orca_headless.py"),
+             prefs, self.orca_log_path()],
             env=env,
         )
+        self.wait_until(lambda: "ORCA: Starting ATSPI registry." in self.orca_log(),
+                        timeout=30, what="Orca to start")
 
     def orca_log_path(self):
         return os.path.join(self.workdir, "orca-debug.log")

@@ -22,8 +22,8 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from a11y_session import A11ySession, run_in_private_bus, token_place  # noqa: E402
-from checks import check, finish  # noqa: E402
+from a11y_session import A11ySession, run_in_private_bus, token_place, type_board  # noqa: E402
+from checks import check, check_game_silent, failures, finish  # noqa: E402
 
 BOARD = (3, 4, 5, 0, 0)
 @functools.lru_cache(maxsize=None)
@@ -115,12 +115,7 @@ def choose_by_keyboard(session, last_taker_loses, computer_first=False):
     session.key("Tab", *(["Down"] if computer_first else ["Down", "Down"]))
     session.key("shift+Tab", "shift+Tab", "shift+Tab")
     session.wait_until(lambda: "focused" in session.states(take), what="the focus back on Take")
-    session.key("ctrl+n")
-    session.wait_for_node(role="dialog", name="Make a new NIM board")
-    session.key("Tab")
-    for count in BOARD:
-        session.key(str(count), "Return", "Down")
-    session.key("shift+Tab", "Return")
+    type_board(session, BOARD)
 
 
 def keyboard_game(session, last_taker_loses):
@@ -190,15 +185,16 @@ def main():
     run_in_private_bus()
     name, play = GAMES[sys.argv[2]]
     print(f"keyboard games: {name}", flush=True)
-    with A11ySession(sys.argv[1]) as session:
+    with A11ySession(sys.argv[1], f"keyboard_game_{sys.argv[2]}") as session:
         try:
             play(session)
         except TimeoutError as error:
             game = Game(session)
             check(False, f"{name}: {error}; board {game.sizes()}, log {game.lines()}, "
                          f"turn {game.turn()!r}, result {game.result()!r}")
-            session.keep_files = True
-            print("keyboard games: the session's files are kept in " + session.workdir)
+        finally:
+            check_game_silent(session)
+            session.keep_files = bool(failures)
     finish("keyboard games")
 
 

@@ -1,27 +1,32 @@
 """What a screen reader hears from NIM, seen from a real AT-SPI client.
 
 On a private Xvfb display and D-Bus session (see a11y_session.py) a game of two humans is played
-to its end the ways a blind player would: tokens marked through their accessible action and with
+to its end the ways a blind player would, on a board drawn from a fixed seed (typed into the setup
+dialog, so a failure replays on the same board): tokens marked through their accessible action and with
 the digit keys, Take pressed with Space while it keeps the focus. For every move the game must
 show a notification that names the move, the tokens left and the next turn, and at the end the
 result instead of a turn; the tokens taken must leave the board as children removed, a new game's
 tokens come as children added; the keyboard focus must stay on Take (no move-log line may claim
 it); and no process may print at-spi's "invalid signature" warning or Qt's complaints about
 objects that are gone. When Orca is installed it runs too, and what its debug log says it spoke
-must hold the same messages.
+must hold the same messages: it runs headless, its speech to a server that needs no sound device
+(see orca_headless.py), and its debug log says what it spoke.
 
 Usage: speech_events_test.py <path-to-nimgame>. Exits 0 when every check passes.
 """
 
 import os
+import random
 import re
 import shutil
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from a11y_session import A11ySession, run_in_private_bus, token_place  # noqa: E402
-from checks import check, failures, finish  # noqa: E402
+from a11y_session import A11ySession, run_in_private_bus, token_place, type_board  # noqa: E402
+from checks import check, check_game_silent, failures, finish  # noqa: E402
+
+# The board's seed: its last row holds one token, so "1 token left" is said before the last move.
+BOARD_SEED = 88
 
 # What no process may print: at-spi rejecting a signal, Qt asked about an object that is gone.
 FORBIDDEN_OUTPUT = re.compile(r"invalid signature|Accessible invalid|Could not find accessible")
@@ -45,11 +50,19 @@ def spoken_notifications(session):
     return [line for line in session.spoken() if line.startswith("notification ")]
 
 
-def play(session):
+def play(session, counts, with_orca):
     take = session.wait_for_node(role="push button", name="Take")
     session.wait_until(lambda: "focused" in session.states(take), what="the focus on Take")
+    type_board(session, counts)
     board = session.wait_for_node(role="panel", name="Board")
-    session.wait_until(lambda: board.childCount > 0, what="tokens on the board")
+    session.wait_until(lambda: sorted(map(len, board_rows(board).values())) == sorted(counts)
+                       and "focused" in session.states(take),
+                       what=f"the board {counts} and the focus back on Take")
+    if with_orca:
+        # Orca starts once the board is set: typing into the setup grid while Orca watches makes
+        # Qt warn "QAccessibleTable::indexOfChild Fix my children" (the cell editor's viewport is
+        # no child Qt's table interface knows), which this test is not about.
+        session.start_orca()
     events = session.listen("object:state-changed", "object:children-changed", "focus:")
 
     move = 0
@@ -119,16 +132,15 @@ def main():
     if len(sys.argv) != 2:
         sys.exit("usage: speech_events_test.py <path-to-nimgame>")
     run_in_private_bus()
-    # Orca refuses to start beside another Orca of the same user, such as the user's own.
-    orca_running = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                                  capture_output=True).returncode == 0
-    with_orca = shutil.which("orca") is not None and not orca_running
+    with_orca = shutil.which("orca") is not None
     print("a11y: " + ("Orca runs too: its speech is checked" if with_orca else
-                      "Orca is not installed or already running: the AT-SPI events alone are "
-                      "checked"), flush=True)
-    with A11ySession(sys.argv[1], orca=with_orca) as session:
+                      "Orca is not installed: the AT-SPI events alone are checked"), flush=True)
+    draw = random.Random(BOARD_SEED)
+    counts = [draw.randint(1, 9) for _ in range(5)]
+    print(f"a11y: the board of seed {BOARD_SEED}: {counts}", flush=True)
+    with A11ySession(sys.argv[1], "speech_events") as session:
         try:
-            moves = play(session)
+            moves = play(session, counts, with_orca)
             if with_orca:
                 session.wait_until(
                     lambda: any("wins!" in line for line in spoken_notifications(session)),
@@ -144,9 +156,8 @@ def main():
             for name, output in session.all_logs().items():
                 bad = [line for line in output.splitlines() if FORBIDDEN_OUTPUT.search(line)]
                 check(not bad, f"no at-spi complaint in the {name} output ({bad[:3]})")
-            if failures:
-                session.keep_files = True
-                print("a11y: the session's files are kept in " + session.workdir)
+            check_game_silent(session)
+            session.keep_files = bool(failures)
     finish("a11y")
 
 
