@@ -1,29 +1,42 @@
-// NIM's start-up: the command line (help and version need no display), the display check, the
-// application, the setup dialog (hidden until New Game asks for it), the main window, then the
-// event loop. Closing the main window ends the program; nothing is saved.
+// NIM's start-up: the command line (help and version need no display, and fail when their output
+// is lost), the display check, the application, the setup dialog (hidden until New Game asks for
+// it), the main window, then the event loop. Closing the main window ends the program; nothing is
+// saved.
 #include <QAccessible>
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <span>
 
 #include "platform/command_line.h"
 #include "platform/display_open_guard.h"
 #include "setup/U_Setup.h"
-#include "ui/accessible_factory.h"
 #include "ui/U_Main.h"
+#include "ui/accessible_factory.h"
+#include "ui/program_texts.h"
 
 namespace {
+
+// Writes the text on standard output; a write that fails (a full disk, a closed pipe) is told in
+// one line on standard error, as coreutils do. Gives the exit code.
+int PrintOut(const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fprintf(stderr, "%s\n", WriteErrorLine(std::strerror(errno)).c_str());
+        return WriteErrorExitCode;
+    }
+    return 0;
+}
 
 // The exit code when the program must not go on to open a window.
 std::optional<int> HandleCommandLine(const TCommandLine& commandLine) {
     switch (commandLine.Action) {
         case TCommandAction::ShowHelp:
-            std::fputs(UsageText().c_str(), stdout);
-            return 0;
+            return PrintOut(UsageText());
         case TCommandAction::ShowVersion:
-            std::printf("%s\n", VersionLine(NIM_VERSION).c_str());
-            return 0;
+            return PrintOut(VersionLine(QStringLiteral(NIM_VERSION)) + QLatin1Char('\n'));
         case TCommandAction::Fail:
             std::fprintf(stderr, "%s\n", commandLine.Error.c_str());
             return UsageErrorExitCode;
@@ -47,12 +60,13 @@ int main(int argc, char* argv[]) {
         return NoDisplayExitCode;
     }
     std::optional<TDisplayOpenGuard> displayOpenGuard(std::in_place,
-                                                      DisplayFailureLine(environment, commandLine));
+                                                      DisplayFailureLine(environment, commandLine),
+                                                      NamedPlatforms(environment, commandLine));
     QApplication Application(argc, argv);
     displayOpenGuard.reset();
-    QApplication::setApplicationName(QStringLiteral("NIM"));
+    QApplication::setApplicationName(QString::fromLatin1(ApplicationName));
     QApplication::setApplicationVersion(QStringLiteral(NIM_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.nim_desktop.nim"));
+    QApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
     QAccessible::installFactory(&NimAccessibleFactory);
 
     TSetupDlg SetupDlg;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -44,10 +45,6 @@ constexpr std::array QtAttachedOptions = {std::string_view{"style="},
                                           std::string_view{"stylesheet="},
                                           std::string_view{"qmljsdebugger="}};
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
-
 std::string ErrorLine(std::string_view what) {
     return std::string(ProgramName) + ": " + std::string(what) + " (see '" +
            std::string(ProgramName) + " --help')";
@@ -75,7 +72,13 @@ std::optional<std::string> Variable(const char* name) {
 }
 
 std::string Setting(std::string_view name, const std::optional<std::string>& value) {
-    return std::string(name) + (value ? "=\"" + *value + "\"" : " unset");
+    return std::string(name) + (value ? "=" + Quoted(*value) : " unset");
+}
+
+std::string Escape(unsigned int code, bool wide) {
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), wide ? "\\u%04x" : "\\x%02x", code);
+    return text.data();
 }
 
 }  // namespace
@@ -126,28 +129,49 @@ TCommandLine ParseCommandLine(std::span<const char* const> arguments) {
     return result;
 }
 
-std::string UsageText() {
-    const std::string name(ProgramName);
-    return "Usage: " + name +
-           " [OPTION]...\n"
-           "Play Nim in a desktop window, against a friend or against the computer.\n"
-           "\n"
-           "  -h, --help     print this help and exit\n"
-           "      --version  print the name and version and exit\n"
-           "\n"
-           "Qt's own options work as in every Qt program, among them -platform NAME,\n"
-           "-display DISPLAY, -style STYLE, -stylesheet FILE, -reverse and -qwindowgeometry\n"
-           "GEOMETRY. In the game, F1 opens the help window with the rules and every key.\n"
-           "\n"
-           "Report a problem at https://github.com/nim-desktop/nimgame/issues\n";
-}
-
-std::string VersionLine(std::string_view version) {
-    return std::string(ProgramName) + " (NIM) " + std::string(version);
+std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        if (byte == '\n') {
+            quoted += "\\n";
+        } else if (byte == '\t') {
+            quoted += "\\t";
+        } else if (byte == '\r') {
+            quoted += "\\r";
+        } else if (byte == '\\' || byte == '\'') {
+            quoted += '\\';
+            quoted += static_cast<char>(byte);
+        } else if (byte < 0x20 || byte == 0x7f) {
+            quoted += Escape(byte, false);
+        } else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {  // a C1 control in UTF-8
+            quoted += Escape(next, true);
+            ++i;
+        } else {
+            quoted += static_cast<char>(byte);
+        }
+    }
+    return quoted + "'";
 }
 
 TDisplayEnvironment ReadDisplayEnvironment() {
     return {Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"), Variable("QT_QPA_PLATFORM")};
+}
+
+std::vector<std::string> NamedPlatforms(const TDisplayEnvironment& environment,
+                                        const TCommandLine& commandLine) {
+    if (commandLine.Platform) {
+        return {*commandLine.Platform};
+    }
+    std::vector<std::string> named;
+    std::string_view rest = environment.QpaPlatform.value_or("");
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find(';'), rest.size());
+        named.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return named;
 }
 
 bool NamesADisplay(const TDisplayEnvironment& environment, const TCommandLine& commandLine) {
@@ -175,4 +199,14 @@ std::string DisplayFailureLine(const TDisplayEnvironment& environment,
                 Setting("QT_QPA_PLATFORM", environment.QpaPlatform);
     return std::string(ProgramName) + ": cannot open the display (" + settings +
            "); check these settings or start NIM from a desktop session.";
+}
+
+std::string PlatformPluginFailureLine(std::string_view plugin, std::string_view available) {
+    return std::string(ProgramName) + ": the platform plugin " + Quoted(plugin) +
+           " could not be loaded (available platforms: " + std::string(available) +
+           "); choose one with -platform or QT_QPA_PLATFORM.";
+}
+
+std::string WriteErrorLine(std::string_view reason) {
+    return std::string(ProgramName) + ": write error: " + std::string(reason);
 }

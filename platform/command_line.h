@@ -2,26 +2,30 @@
 // Qt sees them: --help and --version, which need no display; the options Qt's application, its
 // widgets and its X11 platform plugin take (one or two leading dashes, with their argument where
 // they take one), which pass through to Qt untouched; and everything else, which is an error named
-// in one line. The lines for a missing or unusable display are built here too, from the display
-// variables, so that start-up says what it found. Plain C++: the tests read it without a display.
+// in one line, with what the user typed quoted and its control characters escaped. The lines for a
+// missing or unusable display or platform plugin are built here too, from the display variables,
+// so that start-up says what it found. Plain C++: the tests read it without a display. The help
+// and version texts are the program's own (ui/program_texts.h).
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr std::string_view ProgramName = "nimgame";
 
 enum class TCommandAction {
     Run,          // start the game; Qt's options stay in the arguments for Qt
-    ShowHelp,     // print UsageText() on standard output, exit 0
-    ShowVersion,  // print VersionLine() on standard output, exit 0
+    ShowHelp,     // print the usage on standard output, exit 0
+    ShowVersion,  // print the version line on standard output, exit 0
     Fail,         // print Error on standard error, exit UsageErrorExitCode
 };
 
 inline constexpr int UsageErrorExitCode = 2;
 inline constexpr int NoDisplayExitCode = 1;
+inline constexpr int WriteErrorExitCode = 1;
 
 struct TCommandLine {
     TCommandAction Action = TCommandAction::Run;
@@ -33,8 +37,9 @@ struct TCommandLine {
 // The arguments after the program's name.
 TCommandLine ParseCommandLine(std::span<const char* const> arguments);
 
-std::string UsageText();
-std::string VersionLine(std::string_view version);
+// Text as the user typed it, in single quotes, on one line: control characters (C0, DEL and C1)
+// written as escapes (\n, \t, \r, \xNN, \u0085), the backslash and the quote escaped too.
+std::string Quoted(std::string_view text);
 
 // The display variables as the environment holds them; an empty value counts as unset.
 struct TDisplayEnvironment {
@@ -45,11 +50,19 @@ struct TDisplayEnvironment {
 
 TDisplayEnvironment ReadDisplayEnvironment();
 
+// The platform plugins the user named, in the order Qt tries them: -platform, or else the
+// entries of QT_QPA_PLATFORM ("wayland;xcb").
+std::vector<std::string> NamedPlatforms(const TDisplayEnvironment& environment,
+                                        const TCommandLine& commandLine);
+
 // Whether the environment or the command line names a display or platform for Qt to open.
 bool NamesADisplay(const TDisplayEnvironment& environment, const TCommandLine& commandLine);
 
 // One line each, without the newline: nothing names a display; a display is named but Qt cannot
-// open it.
+// open it; the platform plugin named is not one Qt has (available: Qt's list, as Qt gives it);
+// standard output could not be written.
 std::string NoDisplayLine();
 std::string DisplayFailureLine(const TDisplayEnvironment& environment,
                                const TCommandLine& commandLine);
+std::string PlatformPluginFailureLine(std::string_view plugin, std::string_view available);
+std::string WriteErrorLine(std::string_view reason);

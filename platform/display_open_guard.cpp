@@ -2,9 +2,13 @@
 // in place is reached through one pointer, set and cleared by the guard itself.
 #include "platform/display_open_guard.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
+
+#include "platform/command_line.h"
 
 namespace {
 
@@ -17,10 +21,24 @@ bool IsPlatformPluginMessage(const QMessageLogContext& context) {
     return context.category != nullptr && qstrncmp(context.category, "qt.qpa.", 7) == 0;
 }
 
+// The text between the first `before` and the next `after`, or nothing.
+std::optional<QString> Between(const QString& text, QLatin1String before, QLatin1Char after) {
+    const qsizetype start = text.indexOf(before);
+    if (start < 0) {
+        return std::nullopt;
+    }
+    const qsizetype from = start + before.size();
+    const qsizetype end = text.indexOf(after, from);
+    return text.mid(from, end < 0 ? -1 : end - from).trimmed();
+}
+
 }  // namespace
 
-TDisplayOpenGuard::TDisplayOpenGuard(std::string failureLine)
-    : failureLine_(std::move(failureLine)), previousHandler_(nullptr) {
+TDisplayOpenGuard::TDisplayOpenGuard(std::string failureLine,
+                                     std::vector<std::string> namedPlatforms)
+    : failureLine_(std::move(failureLine)),
+      namedPlatforms_(std::move(namedPlatforms)),
+      previousHandler_(nullptr) {
     ActiveGuard() = this;
     previousHandler_ = qInstallMessageHandler(&TDisplayOpenGuard::HandleMessage);
 }
@@ -40,7 +58,24 @@ void TDisplayOpenGuard::HandleMessage(QtMsgType type, const QMessageLogContext& 
                                       const QString& text) {
     TDisplayOpenGuard* guard = ActiveGuard();
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-        std::fprintf(stderr, "%s\n", guard->failureLine_.c_str());
+        std::string line = guard->failureLine_;
+        for (const THeldMessage& held : guard->heldMessages_) {
+            // Qt's words for a plugin it does not have, as against one that failed to start.
+            const auto plugin =
+                Between(held.Text, QLatin1String("Could not find the Qt platform plugin \""),
+                        QLatin1Char('"'));
+            if (plugin && std::ranges::find(guard->namedPlatforms_, plugin->toStdString()) !=
+                              guard->namedPlatforms_.end()) {
+                const auto available = Between(
+                    text, QLatin1String("Available platform plugins are:"), QLatin1Char('\n'));
+                QString list = available.value_or(QString());
+                if (list.endsWith(QLatin1Char('.'))) {
+                    list.chop(1);
+                }
+                line = PlatformPluginFailureLine(plugin->toStdString(), list.toStdString());
+            }
+        }
+        std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
         std::_Exit(FailureExitCode);
     }

@@ -4,6 +4,8 @@
 // away once it stands: it recognises the fatal message Qt gives when no platform plugin could be
 // started, and holds back the platform plugins' warnings meanwhile, so a failure prints only the
 // program's line, and a start that succeeds (perhaps on a second plugin) passes them on as usual.
+// A plugin the user named that Qt does not have is told apart from a display it cannot open: its
+// line names the plugin and keeps Qt's list of the available ones.
 #pragma once
 
 #include <QString>
@@ -16,7 +18,7 @@ class TDisplayOpenGuard {
     // The exit code when the display cannot be opened.
     static constexpr int FailureExitCode = 1;
 
-    explicit TDisplayOpenGuard(std::string failureLine);
+    TDisplayOpenGuard(std::string failureLine, std::vector<std::string> namedPlatforms);
     ~TDisplayOpenGuard();
     TDisplayOpenGuard(const TDisplayOpenGuard&) = delete;
     TDisplayOpenGuard& operator=(const TDisplayOpenGuard&) = delete;
@@ -32,6 +34,7 @@ class TDisplayOpenGuard {
                               const QString& text);
 
     std::string failureLine_;
+    std::vector<std::string> namedPlatforms_;
     QtMessageHandler previousHandler_;
     std::vector<THeldMessage> heldMessages_;
 };

@@ -6,6 +6,6 @@
 
 #include <QString>
 
-inline constexpr char IssuesAddress[] = "https://github.com/nim-desktop/nimgame/issues";
+#include "ui/program_texts.h"  // IssuesAddress
 
 QString HelpHtml(const QString& version);

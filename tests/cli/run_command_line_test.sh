@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the game's binary with one command line or display setting at a time, with no display in
 # reach, and checks its exit code and the first line it prints (and that a failure prints one
-# line only: no Qt abort, no advice to reinstall).
+# line only: no Qt abort, no advice to reinstall). A case may send standard output to /dev/full
+# (STDOUT_TO=/dev/full check ...): help and version must then fail with one line. With
+# FIRST_LINE=pattern, the expected first line is a shell pattern.
 # Usage: run_command_line_test.sh <path-to-nimgame> <version>. Prints a line per case and exits 1
 # if any case fails.
 set -u
@@ -29,9 +31,10 @@ check() {
     done
     shift
     # No display and no session of any kind: only what the case sets.
+    : >"$workdir/stdout"
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
         "${settings[@]}" timeout 20 "$nimgame" "$@" \
-        </dev/null >"$workdir/stdout" 2>"$workdir/stderr"
+        </dev/null >"${STDOUT_TO:-$workdir/stdout}" 2>"$workdir/stderr"
     local code=$?
     local other=stderr
     [[ $stream == stderr ]] && other=stdout
@@ -41,7 +44,8 @@ check() {
     local fault=
     if [[ $code -ne $expected_code ]]; then
         fault="exit code $code, expected $expected_code"
-    elif [[ $first != "$expected_first" ]]; then
+    elif [[ -z ${FIRST_LINE:-} && $first != "$expected_first" ]] ||
+        [[ -n ${FIRST_LINE:-} && $first != $expected_first ]]; then
         fault="first line on $stream: '$first'; expected '$expected_first'"
     elif [[ $expected_lines != any && $lines -ne $expected_lines ]]; then
         fault="$lines lines on $stream, expected $expected_lines"
@@ -70,20 +74,33 @@ check "Qt option without its argument" 2 stderr \
     "nimgame: option '-platform' needs an argument $see_help" 1 -- -- -platform
 check "stray argument" 2 stderr "nimgame: unexpected argument 'board.txt' $see_help" 1 -- -- \
     board.txt
+check "control characters in an option" 2 stderr \
+    "nimgame: unknown option '--a\\n\\x1b[31mb' $see_help" 1 -- -- $'--a\n\e[31mb'
+STDOUT_TO=/dev/full check "--help, output lost" 1 stderr \
+    "nimgame: write error: No space left on device" 1 -- LC_ALL=C -- --help
+STDOUT_TO=/dev/full check "--version, output lost" 1 stderr \
+    "nimgame: write error: No space left on device" 1 -- LC_ALL=C -- --version
 check "no display" 1 stderr "nimgame: no display is available (DISPLAY, WAYLAND_DISPLAY and \
 QT_QPA_PLATFORM are unset); start NIM from a desktop session." 1 -- --
-check "stale DISPLAY" 1 stderr "nimgame: cannot open the display (DISPLAY=\":9999\", \
+check "stale DISPLAY" 1 stderr "nimgame: cannot open the display (DISPLAY=':9999', \
 WAYLAND_DISPLAY unset, QT_QPA_PLATFORM unset); check these settings or start NIM from a desktop \
 session." 1 -- DISPLAY=:9999 --
 check "bad WAYLAND_DISPLAY" 1 stderr "nimgame: cannot open the display (DISPLAY unset, \
-WAYLAND_DISPLAY=\"nimgame-no-such-socket\", QT_QPA_PLATFORM unset); check these settings or start \
+WAYLAND_DISPLAY='nimgame-no-such-socket', QT_QPA_PLATFORM unset); check these settings or start \
 NIM from a desktop session." 1 -- WAYLAND_DISPLAY=nimgame-no-such-socket --
 check "QT_QPA_PLATFORM=xcb without a display" 1 stderr "nimgame: cannot open the display \
-(DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=\"xcb\"); check these settings or start NIM \
+(DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM='xcb'); check these settings or start NIM \
 from a desktop session." 1 -- QT_QPA_PLATFORM=xcb --
 check "-platform xcb without a display" 1 stderr "nimgame: cannot open the display (-platform \
 'xcb', DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM unset); check these settings or start \
 NIM from a desktop session." 1 -- -- -platform xcb
+check "-display named" 1 stderr "nimgame: cannot open the display (-display ':9999', DISPLAY \
+unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM unset); check these settings or start NIM from a \
+desktop session." 1 -- -- -display :9999
+# Qt's list of platforms depends on the plugins installed; offscreen is among them here.
+FIRST_LINE=pattern check "-platform nonsense" 1 stderr "nimgame: the platform plugin 'nonsense' \
+could not be loaded (available platforms: *offscreen*); choose one with -platform or \
+QT_QPA_PLATFORM." 1 -- DISPLAY=:9999 -- -platform nonsense
 
 if [[ $failures -ne 0 ]]; then
     echo "command_line: $failures case(s) FAILED"

@@ -1,7 +1,8 @@
 // Tests of NIM's desktop data: every PNG icon compiled into nimcore decodes at the size its name
 // states, on a see-through background, and the window icon offers each of them; the SVG icons start
 // with <svg, as AppStream's compose needs; the menu entry and the AppStream metadata agree on the
-// application ID, the program name and the search keywords.
+// application ID, the program name and the search keywords; the menu entry names the class of the
+// game's window, so docks and task switchers tie the window to it.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -15,6 +16,7 @@
 #include <set>
 
 #include "ui/app_icon.h"
+#include "ui/program_texts.h"
 
 namespace {
 
@@ -117,6 +119,15 @@ TEST(DesktopData, MenuEntryAndMetadataNameTheSameApplication) {
     EXPECT_EQ(binary, desktopValue(desktop, QStringLiteral("Exec")));
     EXPECT_EQ((keywords.join(QLatin1Char(';')) + QLatin1Char(';')).toStdString(),
               desktopValue(desktop, QStringLiteral("Keywords")).toStdString());
+}
+
+// Qt's X11 plugin gives every window the class (WM_CLASS) of the application's name.
+TEST(DesktopData, MenuEntryNamesTheWindowClassAndTheDesktopFileName) {
+    const QString desktop = QString::fromUtf8(
+        readAll(kDataDir + QLatin1Char('/') + kAppId + QStringLiteral(".desktop")));
+    EXPECT_EQ(desktopValue(desktop, QStringLiteral("StartupWMClass")),
+              QString::fromLatin1(ApplicationName));
+    EXPECT_EQ(QString::fromLatin1(DesktopFileName), kAppId);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // Tests of the command line: one table of argument lists and what each must give (run with Qt's
-// options left for Qt, help, version, or a one-line error naming the culprit), and the start-up
-// lines built from the display settings.
+// options left for Qt, help, version, or a one-line error naming the culprit, control characters
+// escaped), the start-up lines built from the display settings, and the platform warnings the
+// display-open guard holds while the display opens.
 #include "platform/command_line.h"
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <string>
 #include <vector>
+
+#include "platform/display_open_guard.h"
 
 namespace {
 
@@ -51,6 +55,15 @@ TEST(ParseCommandLine, ReadsOwnOptionsPassesQtsOnAndNamesTheFirstFault) {
         {{"-"}, Fail, "unexpected argument '-'"},
         {{""}, Fail, "unexpected argument ''"},
         {{"--", "--help"}, Fail, "unexpected argument '--help'"},
+        // What the user typed, on one line, its control characters escaped.
+        {{"--a\nb"}, Fail, "unknown option '--a\\nb'"},
+        {{"-\x1b[2J\t\r"}, Fail, "unknown option '-\\x1b[2J\\t\\r'"},
+        {{"-x\xc2\x9b"
+          "1m\x7f"},
+         Fail,
+         "unknown option '-x\\u009b1m\\x7f'"},
+        {{"--it's\\"}, Fail, "unknown option '--it\\'s\\\\'"},
+        {{"board\u00e9.txt"}, Fail, "unexpected argument 'board\u00e9.txt'"},
     };
     for (const ParseCase& c : cases) {
         std::string shown;
@@ -63,7 +76,9 @@ TEST(ParseCommandLine, ReadsOwnOptionsPassesQtsOnAndNamesTheFirstFault) {
         if (c.action == TCommandAction::Fail) {
             EXPECT_EQ(result.Error.rfind("nimgame: ", 0), 0u) << result.Error;
             EXPECT_NE(result.Error.find(c.errorPart), std::string::npos) << result.Error;
-            EXPECT_EQ(result.Error.find('\n'), std::string::npos) << result.Error;
+            for (const char c : result.Error) {
+                EXPECT_FALSE(c >= 0 && c < 0x20) << "a control character in " << result.Error;
+            }
         }
     }
 }
@@ -78,16 +93,58 @@ TEST(ParseCommandLine, KeepsThePlatformAndDisplayItWasGiven) {
     EXPECT_FALSE(NamesADisplay({}, ParseCommandLine(std::vector<const char*>{"-reverse"})));
 }
 
+TEST(StartUpLines, NamedPlatformsAreTheCommandLinesOrElseTheEnvironments) {
+    const TCommandLine none;
+    const TCommandLine platformGiven = ParseCommandLine(std::vector{"-platform", "offscreen"});
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(NamedPlatforms({":1", "wl", std::nullopt}, none), Names{});
+    EXPECT_EQ(NamedPlatforms({}, platformGiven), Names{"offscreen"});
+    EXPECT_EQ(NamedPlatforms({std::nullopt, std::nullopt, "wayland;xcb"}, platformGiven),
+              Names{"offscreen"});
+    EXPECT_EQ(NamedPlatforms({std::nullopt, std::nullopt, "wayland;xcb"}, none),
+              (Names{"wayland", "xcb"}));
+}
+
 TEST(StartUpLines, NameTheSettingsTheyFound) {
     const TCommandLine platformGiven = ParseCommandLine(std::vector{"-platform", "xcb"});
-    const std::string line = DisplayFailureLine({":9", std::nullopt, "xcb"}, platformGiven);
-    EXPECT_EQ(line,
-              "nimgame: cannot open the display (-platform 'xcb', DISPLAY=\":9\", WAYLAND_DISPLAY "
-              "unset, QT_QPA_PLATFORM=\"xcb\"); check these settings or start NIM from a desktop "
+    EXPECT_EQ(DisplayFailureLine({":9", std::nullopt, "xcb"}, platformGiven),
+              "nimgame: cannot open the display (-platform 'xcb', DISPLAY=':9', WAYLAND_DISPLAY "
+              "unset, QT_QPA_PLATFORM='xcb'); check these settings or start NIM from a desktop "
               "session.");
+    const TCommandLine displayGiven = ParseCommandLine(std::vector{"-display", ":7\n"});
+    EXPECT_EQ(DisplayFailureLine({std::nullopt, "wl\x1b", std::nullopt}, displayGiven),
+              "nimgame: cannot open the display (-display ':7\\n', DISPLAY unset, "
+              "WAYLAND_DISPLAY='wl\\x1b', QT_QPA_PLATFORM unset); check these settings or start "
+              "NIM from a desktop session.");
     EXPECT_NE(NoDisplayLine().find("DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset"),
               std::string::npos);
-    EXPECT_EQ(VersionLine("1.2.3"), "nimgame (NIM) 1.2.3");
+    EXPECT_EQ(PlatformPluginFailureLine("no\nsuch", "xcb, offscreen"),
+              "nimgame: the platform plugin 'no\\nsuch' could not be loaded (available platforms: "
+              "xcb, offscreen); choose one with -platform or QT_QPA_PLATFORM.");
+}
+
+std::vector<QString>& ReceivedMessages() {
+    static std::vector<QString> received;
+    return received;
+}
+
+void RecordMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+    ReceivedMessages().push_back(text);
+}
+
+// A platform plugin's warning waits until the display is open (the guard goes); others pass at
+// once.
+TEST(DisplayOpenGuard, ShowsThePlatformWarningsItHeldOnceTheDisplayIsOpen) {
+    const QtMessageHandler before = qInstallMessageHandler(&RecordMessage);
+    {
+        const TDisplayOpenGuard guard("nimgame: cannot open the display", {"xcb"});
+        QMessageLogger(nullptr, 0, nullptr, "qt.qpa.plugin").warning("first plugin failed");
+        QMessageLogger(nullptr, 0, nullptr, "nim.other").warning("not the platform's");
+        EXPECT_EQ(ReceivedMessages(), std::vector<QString>{"not the platform's"});
+    }
+    EXPECT_EQ(ReceivedMessages(),
+              (std::vector<QString>{"not the platform's", "first plugin failed"}));
+    qInstallMessageHandler(before);
 }
 
 }  // namespace
