@@ -1,12 +1,15 @@
 // window_check: starts the game on the X display named by DISPLAY and checks what a player first
 // sees, from the outside through Xlib only, as a desktop would: a mapped top-level window titled
 // "NIM" of the game's process appears, 640 x 446, its board shows blue tokens, and closing it the
-// way a window manager's close box does (a WM_DELETE_WINDOW message) ends the game with status 0.
+// way a window manager's close box does (a WM_DELETE_WINDOW message) ends the game with status 0,
+// and the game printed nothing on its standard output or error all the while (a warning of Qt's
+// fails the check).
 // Usage: window_check <program> [arguments...]; the program is looked up on PATH. Prints a line per
 // step; exits 0 when every check passes.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,30 +41,51 @@ void Say(const std::string& line) {
     std::fflush(stdout);
 }
 
-// The game as a child process; the destructor leaves no game running and no zombie behind.
+// The game as a child process, its standard output and error caught in a pipe; the destructor
+// leaves no game running and no zombie behind.
 class Game {
   public:
-    explicit Game(char** argv) : pid_(fork()) {
+    explicit Game(char** argv) {
+        int ends[2] = {-1, -1};
+        if (pipe(ends) != 0) {
+            std::perror("pipe");
+            std::exit(1);
+        }
+        pid_ = fork();
         if (pid_ == 0) {
             unsetenv("QT_QPA_PLATFORM");  // Qt must pick X11 on our display
             unsetenv("WAYLAND_DISPLAY");
+            dup2(ends[1], STDOUT_FILENO);
+            dup2(ends[1], STDERR_FILENO);
+            close(ends[0]);
+            close(ends[1]);
             execvp(argv[0], argv);
             std::perror(argv[0]);
             _exit(127);
         }
+        close(ends[1]);
+        output_ = ends[0];
+        fcntl(output_, F_SETFL, O_NONBLOCK);
     }
     ~Game() {
         if (pid_ > 0 && !Ended()) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
+        close(output_);
     }
     pid_t Pid() const { return pid_; }
     bool Ended() {
+        ReadOutput();
         int status = 0;
         if (!status_ && waitpid(pid_, &status, WNOHANG) == pid_)
             status_ = status;
         return status_.has_value();
+    }
+    // What the game printed so far.
+    const std::string& Output() {
+        ReadOutput();
+        return printed_;
     }
     std::string HowItEnded() const {
         if (WIFEXITED(*status_))
@@ -71,7 +95,16 @@ class Game {
     bool ExitedWithZero() const { return WIFEXITED(*status_) && WEXITSTATUS(*status_) == 0; }
 
   private:
-    pid_t pid_;
+    // Empties the pipe as the game fills it, so the game never waits on a full one.
+    void ReadOutput() {
+        char buffer[4096];
+        for (ssize_t got; (got = read(output_, buffer, sizeof buffer)) > 0;)
+            printed_.append(buffer, static_cast<std::size_t>(got));
+    }
+
+    pid_t pid_ = -1;
+    int output_ = -1;
+    std::string printed_;
     std::optional<int> status_;
 };
 
@@ -165,20 +198,24 @@ int main(int argc, char** argv) {
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // windows may vanish while asked
 
     Game game(argv + 1);
+    // A failure shows what the game printed, if anything.
+    const auto failWith = [&game](const std::string& why) {
+        return Fail(why + (game.Output().empty() ? "" : "; the game printed:\n" + game.Output()));
+    };
     Say("started " + std::string(argv[1]) + " (pid " + std::to_string(game.Pid()) + ")");
     std::optional<Window> window;
     if (!WaitFor(20s,
                  [&] { return game.Ended() || (window = FindWindow(display.get(), game.Pid())); }))
-        return Fail("no mapped window titled \"NIM\" of the game appeared within 20 s");
+        return failWith("no mapped window titled \"NIM\" of the game appeared within 20 s");
     if (!window)
-        return Fail("the game ended before showing its window: " + game.HowItEnded());
+        return failWith("the game ended before showing its window: " + game.HowItEnded());
 
     XWindowAttributes attributes{};
     XGetWindowAttributes(display.get(), *window, &attributes);
     const std::string size =
         std::to_string(attributes.width) + " x " + std::to_string(attributes.height);
     if (attributes.width != kWidth || attributes.height != kHeight)
-        return Fail("the window is " + size + ", not 640 x 446");
+        return failWith("the window is " + size + ", not 640 x 446");
     Say("window \"NIM\" is up, " + size);
 
     long blue = 0;
@@ -186,15 +223,19 @@ int main(int argc, char** argv) {
         return (blue = BluePixels(display.get(), *window, attributes)) >= kMinBluePixels;
     });
     if (blue < kMinBluePixels)
-        return Fail("the board shows " + std::to_string(blue) +
-                    " blue pixels, less than one token");
+        return failWith("the board shows " + std::to_string(blue) +
+                        " blue pixels, less than one token");
     Say("the board shows blue tokens (" + std::to_string(blue) + " pixels)");
 
     SendDeleteWindow(display.get(), *window);
     if (!WaitFor(10s, [&] { return game.Ended(); }))
-        return Fail("the game still runs 10 s after its window was closed");
+        return failWith("the game still runs 10 s after its window was closed");
     if (!game.ExitedWithZero())
-        return Fail("the game ended with " + game.HowItEnded() + " after its window was closed");
+        return failWith("the game ended with " + game.HowItEnded() +
+                        " after its window was closed");
     Say("closed like a window manager does; the game exited with status 0");
+    if (!game.Output().empty())
+        return Fail("the game printed on its standard output or error:\n" + game.Output());
+    Say("the game printed nothing");
     return 0;
 }
