@@ -7,7 +7,9 @@ and makes no sound; what Orca says is read from its debug log, where Orca writes
 ("SPEECH OUTPUT: '...'") before handing it to the server. Orca buffers that log, so a test reading
 it while Orca runs would miss the last seconds: it is flushed after every line. Orca's refusal to
 start beside another Orca of the same user is left out, since this one reaches only the private
-accessibility bus of its session. Braille and sounds are off.
+accessibility bus of its session. Braille and sounds are off, and Orca listens to no keys: the
+tests type no Orca command, and Qt waits only 100 ms for a key listener's answer before it prints
+a warning, which a busy machine would turn into a failed test.
 
 Usage: python3 orca_headless.py <preferences-folder> <debug-log>
 """
@@ -15,7 +17,7 @@ Usage: python3 orca_headless.py <preferences-folder> <debug-log>
 import sys
 import types
 
-from orca import debug, speechserver
+from orca import debug, event_manager, speechserver
 
 
 class SilentSpeechServer(speechserver.SpeechServer):
@@ -52,6 +54,11 @@ def install_silent_speech():
     return factory.__name__
 
 
+def ignore_keys():
+    manager = event_manager.EventManager
+    manager.activateNewKeyHandling = manager.activateLegacyKeyHandling = lambda self: None
+
+
 def log_line_by_line(path):
     debug.debugLevel = debug.LEVEL_ALL
     debug.eventDebugLevel = debug.LEVEL_OFF
@@ -71,6 +78,7 @@ def main():
     prefs, log = sys.argv[1:]
     log_line_by_line(log)
     factory = install_silent_speech()
+    ignore_keys()
     from orca import orca  # after the log is set up: Orca logs from its first import
 
     orca.getSettingsManager().activate(prefs, {
