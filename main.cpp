@@ -19,12 +19,16 @@
 
 namespace {
 
+void PrintError(const QString& line) {
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
 // Writes the text on standard output; a write that fails (a full disk, a closed pipe) is told in
 // one line on standard error, as coreutils do. Gives the exit code.
 int PrintOut(const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::fprintf(stderr, "%s\n", WriteErrorLine(std::strerror(errno)).c_str());
+        PrintError(WriteErrorLine(QString::fromLocal8Bit(std::strerror(errno))));
         return WriteErrorExitCode;
     }
     return 0;
@@ -38,7 +42,7 @@ std::optional<int> HandleCommandLine(const TCommandLine& commandLine) {
         case TCommandAction::ShowVersion:
             return PrintOut(VersionLine(QStringLiteral(NIM_VERSION)) + QLatin1Char('\n'));
         case TCommandAction::Fail:
-            std::fprintf(stderr, "%s\n", commandLine.Error.c_str());
+            PrintError(CommandLineErrorLine(commandLine));
             return UsageErrorExitCode;
         case TCommandAction::Run:
             break;
@@ -56,12 +60,12 @@ int main(int argc, char* argv[]) {
     }
     const TDisplayEnvironment environment = ReadDisplayEnvironment();
     if (!NamesADisplay(environment, commandLine)) {
-        std::fprintf(stderr, "%s\n", NoDisplayLine().c_str());
+        PrintError(NoDisplayLine());
         return NoDisplayExitCode;
     }
-    std::optional<TDisplayOpenGuard> displayOpenGuard(std::in_place,
-                                                      DisplayFailureLine(environment, commandLine),
-                                                      NamedPlatforms(environment, commandLine));
+    std::optional<TDisplayOpenGuard> displayOpenGuard(
+        std::in_place, DisplayFailureLine(environment, commandLine),
+        NamedPlatforms(environment, commandLine), &PlatformPluginFailureLine);
     QApplication Application(argc, argv);
     displayOpenGuard.reset();
     QApplication::setApplicationName(QString::fromLatin1(ApplicationName));

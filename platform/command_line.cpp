@@ -1,7 +1,7 @@
-// The command line's rules and start-up lines. The table of Qt's options follows what Qt 6 reads
-// itself: QGuiApplication (platform, theme, plugins, window geometry, title and icon, session,
-// style, reverse), QApplication (style sheet, widget count) and the X11 platform plugin (display,
-// instance name, visual, pointer grabs).
+// The command line's rules and the display settings. The table of Qt's options follows what Qt 6
+// reads itself: QGuiApplication (platform, theme, plugins, window geometry, title and icon,
+// session, style, reverse), QApplication (style sheet, widget count) and the X11 platform plugin
+// (display, instance name, visual, pointer grabs).
 #include "platform/command_line.h"
 
 #include <algorithm>
@@ -45,15 +45,11 @@ constexpr std::array QtAttachedOptions = {std::string_view{"style="},
                                           std::string_view{"stylesheet="},
                                           std::string_view{"qmljsdebugger="}};
 
-std::string ErrorLine(std::string_view what) {
-    return std::string(ProgramName) + ": " + std::string(what) + " (see '" +
-           std::string(ProgramName) + " --help')";
-}
-
-TCommandLine Failure(std::string_view what) {
+TCommandLine Failure(TCommandError error, std::string_view culprit) {
     TCommandLine result;
     result.Action = TCommandAction::Fail;
-    result.Error = ErrorLine(what);
+    result.Error = error;
+    result.Culprit = culprit;
     return result;
 }
 
@@ -71,10 +67,6 @@ std::optional<std::string> Variable(const char* name) {
     return std::string(value);
 }
 
-std::string Setting(std::string_view name, const std::optional<std::string>& value) {
-    return std::string(name) + (value ? "=" + Quoted(*value) : " unset");
-}
-
 std::string Escape(unsigned int code, bool wide) {
     std::array<char, 8> text{};
     std::snprintf(text.data(), text.size(), wide ? "\\u%04x" : "\\x%02x", code);
@@ -89,7 +81,7 @@ TCommandLine ParseCommandLine(std::span<const char* const> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i] != nullptr ? arguments[i] : "";
         if (optionsEnded || !argument.starts_with('-') || argument == "-") {
-            return Failure("unexpected argument " + Quoted(argument));
+            return Failure(TCommandError::UnexpectedArgument, argument);
         }
         if (argument == "--") {
             optionsEnded = true;
@@ -111,13 +103,13 @@ TCommandLine ParseCommandLine(std::span<const char* const> arguments) {
         }
         const auto option = std::ranges::find(QtOptions, name, &TQtOption::Name);
         if (option == QtOptions.end()) {
-            return Failure("unknown option " + Quoted(argument));
+            return Failure(TCommandError::UnknownOption, argument);
         }
         if (!option->TakesArgument) {
             continue;
         }
         if (i + 1 == arguments.size()) {
-            return Failure("option " + Quoted(argument) + " needs an argument");
+            return Failure(TCommandError::MissingArgument, argument);
         }
         const char* value = arguments[++i];
         if (name == "platform") {
@@ -177,36 +169,4 @@ std::vector<std::string> NamedPlatforms(const TDisplayEnvironment& environment,
 bool NamesADisplay(const TDisplayEnvironment& environment, const TCommandLine& commandLine) {
     return environment.Display || environment.WaylandDisplay || environment.QpaPlatform ||
            commandLine.Platform || commandLine.Display;
-}
-
-std::string NoDisplayLine() {
-    return std::string(ProgramName) +
-           ": no display is available (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); "
-           "start NIM from a desktop session.";
-}
-
-std::string DisplayFailureLine(const TDisplayEnvironment& environment,
-                               const TCommandLine& commandLine) {
-    std::string settings;
-    if (commandLine.Platform) {
-        settings += "-platform " + Quoted(*commandLine.Platform) + ", ";
-    }
-    if (commandLine.Display) {
-        settings += "-display " + Quoted(*commandLine.Display) + ", ";
-    }
-    settings += Setting("DISPLAY", environment.Display) + ", " +
-                Setting("WAYLAND_DISPLAY", environment.WaylandDisplay) + ", " +
-                Setting("QT_QPA_PLATFORM", environment.QpaPlatform);
-    return std::string(ProgramName) + ": cannot open the display (" + settings +
-           "); check these settings or start NIM from a desktop session.";
-}
-
-std::string PlatformPluginFailureLine(std::string_view plugin, std::string_view available) {
-    return std::string(ProgramName) + ": the platform plugin " + Quoted(plugin) +
-           " could not be loaded (available platforms: " + std::string(available) +
-           "); choose one with -platform or QT_QPA_PLATFORM.";
-}
-
-std::string WriteErrorLine(std::string_view reason) {
-    return std::string(ProgramName) + ": write error: " + std::string(reason);
 }

@@ -1,11 +1,11 @@
-// The program's command line and its start-up lines. ParseCommandLine reads the arguments before
+// A Qt program's command line and display settings. ParseCommandLine reads the arguments before
 // Qt sees them: --help and --version, which need no display; the options Qt's application, its
 // widgets and its X11 platform plugin take (one or two leading dashes, with their argument where
-// they take one), which pass through to Qt untouched; and everything else, which is an error named
-// in one line, with what the user typed quoted and its control characters escaped. The lines for a
-// missing or unusable display or platform plugin are built here too, from the display variables,
-// so that start-up says what it found. Plain C++: the tests read it without a display. The help
-// and version texts are the program's own (ui/program_texts.h).
+// they take one), which pass through to Qt untouched; and everything else, which is an error, the
+// first argument at fault kept for the program to name. Quoted writes what the user typed on one
+// line, control characters escaped. The display variables are read here too, so that start-up can
+// say what it found. Plain C++: the tests read it without a display. The lines the program prints
+// are its own (ui/program_texts.h).
 #pragma once
 
 #include <optional>
@@ -14,13 +14,18 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr std::string_view ProgramName = "nimgame";
-
 enum class TCommandAction {
     Run,          // start the game; Qt's options stay in the arguments for Qt
     ShowHelp,     // print the usage on standard output, exit 0
     ShowVersion,  // print the version line on standard output, exit 0
-    Fail,         // print Error on standard error, exit UsageErrorExitCode
+    Fail,         // name Error and Culprit in one line on standard error, exit UsageErrorExitCode
+};
+
+enum class TCommandError {
+    None,
+    UnknownOption,       // an option neither the program's nor Qt's
+    MissingArgument,     // one of Qt's options that takes an argument, last on the line
+    UnexpectedArgument,  // anything not an option, or anything after "--"
 };
 
 inline constexpr int UsageErrorExitCode = 2;
@@ -29,7 +34,8 @@ inline constexpr int WriteErrorExitCode = 1;
 
 struct TCommandLine {
     TCommandAction Action = TCommandAction::Run;
-    std::string Error;                    // one line, without the newline, for Fail
+    TCommandError Error = TCommandError::None;
+    std::string Culprit;                  // the argument at fault, as typed, for Fail
     std::optional<std::string> Platform;  // the argument of -platform, if given
     std::optional<std::string> Display;   // the argument of -display, if given
 };
@@ -57,12 +63,3 @@ std::vector<std::string> NamedPlatforms(const TDisplayEnvironment& environment,
 
 // Whether the environment or the command line names a display or platform for Qt to open.
 bool NamesADisplay(const TDisplayEnvironment& environment, const TCommandLine& commandLine);
-
-// One line each, without the newline: nothing names a display; a display is named but Qt cannot
-// open it; the platform plugin named is not one Qt has (available: Qt's list, as Qt gives it);
-// standard output could not be written.
-std::string NoDisplayLine();
-std::string DisplayFailureLine(const TDisplayEnvironment& environment,
-                               const TCommandLine& commandLine);
-std::string PlatformPluginFailureLine(std::string_view plugin, std::string_view available);
-std::string WriteErrorLine(std::string_view reason);

@@ -8,8 +8,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/command_line.h"
-
 namespace {
 
 TDisplayOpenGuard*& ActiveGuard() {
@@ -34,10 +32,11 @@ std::optional<QString> Between(const QString& text, QLatin1String before, QLatin
 
 }  // namespace
 
-TDisplayOpenGuard::TDisplayOpenGuard(std::string failureLine,
-                                     std::vector<std::string> namedPlatforms)
+TDisplayOpenGuard::TDisplayOpenGuard(QString failureLine, std::vector<std::string> namedPlatforms,
+                                     TPluginFailureLine pluginFailureLine)
     : failureLine_(std::move(failureLine)),
       namedPlatforms_(std::move(namedPlatforms)),
+      pluginFailureLine_(std::move(pluginFailureLine)),
       previousHandler_(nullptr) {
     ActiveGuard() = this;
     previousHandler_ = qInstallMessageHandler(&TDisplayOpenGuard::HandleMessage);
@@ -58,7 +57,7 @@ void TDisplayOpenGuard::HandleMessage(QtMsgType type, const QMessageLogContext& 
                                       const QString& text) {
     TDisplayOpenGuard* guard = ActiveGuard();
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-        std::string line = guard->failureLine_;
+        QString line = guard->failureLine_;
         for (const THeldMessage& held : guard->heldMessages_) {
             // Qt's words for a plugin it does not have, as against one that failed to start.
             const auto plugin =
@@ -72,10 +71,10 @@ void TDisplayOpenGuard::HandleMessage(QtMsgType type, const QMessageLogContext& 
                 if (list.endsWith(QLatin1Char('.'))) {
                     list.chop(1);
                 }
-                line = PlatformPluginFailureLine(plugin->toStdString(), list.toStdString());
+                line = guard->pluginFailureLine_(*plugin, list);
             }
         }
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         std::fflush(stderr);
         std::_Exit(FailureExitCode);
     }

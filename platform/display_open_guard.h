@@ -5,11 +5,12 @@
 // started, and holds back the platform plugins' warnings meanwhile, so a failure prints only the
 // program's line, and a start that succeeds (perhaps on a second plugin) passes them on as usual.
 // A plugin the user named that Qt does not have is told apart from a display it cannot open: its
-// line names the plugin and keeps Qt's list of the available ones.
+// line, which the program words, names the plugin and keeps Qt's list of the available ones.
 #pragma once
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,12 @@ class TDisplayOpenGuard {
     // The exit code when the display cannot be opened.
     static constexpr int FailureExitCode = 1;
 
-    TDisplayOpenGuard(std::string failureLine, std::vector<std::string> namedPlatforms);
+    // The line for a plugin Qt lacks, from its name and Qt's list of the available ones.
+    using TPluginFailureLine =
+        std::function<QString(const QString& plugin, const QString& available)>;
+
+    TDisplayOpenGuard(QString failureLine, std::vector<std::string> namedPlatforms,
+                      TPluginFailureLine pluginFailureLine);
     ~TDisplayOpenGuard();
     TDisplayOpenGuard(const TDisplayOpenGuard&) = delete;
     TDisplayOpenGuard& operator=(const TDisplayOpenGuard&) = delete;
@@ -33,8 +39,9 @@ class TDisplayOpenGuard {
     static void HandleMessage(QtMsgType type, const QMessageLogContext& context,
                               const QString& text);
 
-    std::string failureLine_;
+    QString failureLine_;
     std::vector<std::string> namedPlatforms_;
+    TPluginFailureLine pluginFailureLine_;
     QtMessageHandler previousHandler_;
     std::vector<THeldMessage> heldMessages_;
 };

@@ -1,7 +1,7 @@
 // Tests of the command line: one table of argument lists and what each must give (run with Qt's
-// options left for Qt, help, version, or a one-line error naming the culprit, control characters
-// escaped), the start-up lines built from the display settings, and the platform warnings the
-// display-open guard holds while the display opens.
+// options left for Qt, help, version, or the program's one-line error naming the culprit, control
+// characters escaped), the start-up lines built from the display settings, and the platform
+// warnings the display-open guard holds while the display opens.
 #include "platform/command_line.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/display_open_guard.h"
+#include "ui/program_texts.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ TEST(ParseCommandLine, ReadsOwnOptionsPassesQtsOnAndNamesTheFirstFault) {
          "unknown option '-x\\u009b1m\\x7f'"},
         {{"--it's\\"}, Fail, "unknown option '--it\\'s\\\\'"},
         {{"board\u00e9.txt"}, Fail, "unexpected argument 'board\u00e9.txt'"},
+        {{"--%1%2"}, Fail, "unknown option '--%1%2'"},
     };
     for (const ParseCase& c : cases) {
         std::string shown;
@@ -74,10 +76,12 @@ TEST(ParseCommandLine, ReadsOwnOptionsPassesQtsOnAndNamesTheFirstFault) {
         const TCommandLine result = ParseCommandLine(c.arguments);
         EXPECT_EQ(result.Action, c.action);
         if (c.action == TCommandAction::Fail) {
-            EXPECT_EQ(result.Error.rfind("nimgame: ", 0), 0u) << result.Error;
-            EXPECT_NE(result.Error.find(c.errorPart), std::string::npos) << result.Error;
-            for (const char c : result.Error) {
-                EXPECT_FALSE(c >= 0 && c < 0x20) << "a control character in " << result.Error;
+            const std::string line = CommandLineErrorLine(result).toStdString();
+            EXPECT_EQ(line.rfind("nimgame: ", 0), 0u) << line;
+            EXPECT_NE(line.find(c.errorPart), std::string::npos) << line;
+            EXPECT_NE(line.find(" (see 'nimgame --help')"), std::string::npos) << line;
+            for (const char c : line) {
+                EXPECT_FALSE(c >= 0 && c < 0x20) << "a control character in " << line;
             }
         }
     }
@@ -107,18 +111,18 @@ TEST(StartUpLines, NamedPlatformsAreTheCommandLinesOrElseTheEnvironments) {
 
 TEST(StartUpLines, NameTheSettingsTheyFound) {
     const TCommandLine platformGiven = ParseCommandLine(std::vector{"-platform", "xcb"});
-    EXPECT_EQ(DisplayFailureLine({":9", std::nullopt, "xcb"}, platformGiven),
+    EXPECT_EQ(DisplayFailureLine({":9", std::nullopt, "xcb"}, platformGiven).toStdString(),
               "nimgame: cannot open the display (-platform 'xcb', DISPLAY=':9', WAYLAND_DISPLAY "
               "unset, QT_QPA_PLATFORM='xcb'); check these settings or start NIM from a desktop "
               "session.");
     const TCommandLine displayGiven = ParseCommandLine(std::vector{"-display", ":7\n"});
-    EXPECT_EQ(DisplayFailureLine({std::nullopt, "wl\x1b", std::nullopt}, displayGiven),
-              "nimgame: cannot open the display (-display ':7\\n', DISPLAY unset, "
-              "WAYLAND_DISPLAY='wl\\x1b', QT_QPA_PLATFORM unset); check these settings or start "
-              "NIM from a desktop session.");
-    EXPECT_NE(NoDisplayLine().find("DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset"),
-              std::string::npos);
-    EXPECT_EQ(PlatformPluginFailureLine("no\nsuch", "xcb, offscreen"),
+    EXPECT_EQ(
+        DisplayFailureLine({std::nullopt, "wl\x1b", std::nullopt}, displayGiven).toStdString(),
+        "nimgame: cannot open the display (-display ':7\\n', DISPLAY unset, "
+        "WAYLAND_DISPLAY='wl\\x1b', QT_QPA_PLATFORM unset); check these settings or start "
+        "NIM from a desktop session.");
+    EXPECT_TRUE(NoDisplayLine().contains("DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset"));
+    EXPECT_EQ(PlatformPluginFailureLine("no\nsuch", "xcb, offscreen").toStdString(),
               "nimgame: the platform plugin 'no\\nsuch' could not be loaded (available platforms: "
               "xcb, offscreen); choose one with -platform or QT_QPA_PLATFORM.");
 }
@@ -137,7 +141,8 @@ void RecordMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
 TEST(DisplayOpenGuard, ShowsThePlatformWarningsItHeldOnceTheDisplayIsOpen) {
     const QtMessageHandler before = qInstallMessageHandler(&RecordMessage);
     {
-        const TDisplayOpenGuard guard("nimgame: cannot open the display", {"xcb"});
+        const TDisplayOpenGuard guard("nimgame: cannot open the display", {"xcb"},
+                                      &PlatformPluginFailureLine);
         QMessageLogger(nullptr, 0, nullptr, "qt.qpa.plugin").warning("first plugin failed");
         QMessageLogger(nullptr, 0, nullptr, "nim.other").warning("not the platform's");
         EXPECT_EQ(ReceivedMessages(), std::vector<QString>{"not the platform's"});
