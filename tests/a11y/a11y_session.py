@@ -127,6 +127,8 @@ class A11ySession:
     # --- start and stop -------------------------------------------------------------------
 
     def __enter__(self):
+        # A test stopped from outside (a timeout) still leaves through __exit__.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
         os.environ[SESSION_MARK] = self.workdir
         runtime = os.path.join(self.workdir, "runtime")  # private to the user, as it must be
         os.makedirs(runtime, mode=0o700)
