@@ -2,9 +2,9 @@
 
 A11ySession starts, in order: an Xvfb server on a free display, the AT-SPI accessibility bus
 (at-spi-bus-launcher, which starts the registry) and the game with Qt's AT-SPI bridge forced on;
-start_orca() adds Orca (headless, see orca_headless.py). It then gives access to the game's accessible tree
-through pyatspi, records the AT-SPI events a screen reader listens to, types keys with xdotool,
-and keeps the output of every process it started so a test can look for warnings.
+start_orca() adds Orca (headless, see orca_headless.py). It then gives access to the game's
+accessible tree through pyatspi, records the AT-SPI events a screen reader listens to, types keys
+with xdotool, and keeps the output of every process it started so a test can look for warnings.
 
 Its files (logs, Orca's preferences) live in a folder named after the session in the current
 folder; the next session of that name removes it. When the session ends, every process it started
@@ -143,7 +143,7 @@ class A11ySession:
             self.registry = pyatspi.Registry
             self._start_app()
         except BaseException:
-            self.__exit__(None, None, None)
+            self.__exit__(*sys.exc_info())
             raise
         return self
 
@@ -182,7 +182,7 @@ class A11ySession:
     def _stop_marked_processes(self):
         """Stops what the started processes left behind: given a moment to end on their own
         once their bus is gone, then asked to end, then killed."""
-        for stop in (None, signal.SIGTERM, signal.SIGKILL):
+        for stop in (signal.SIGTERM, signal.SIGKILL, None):
             deadline = time.monotonic() + 2
             while self._marked_processes() and time.monotonic() < deadline:
                 time.sleep(0.05)
