@@ -2,8 +2,8 @@
 
 On a private Xvfb display and D-Bus session (see a11y_session.py) a game of two humans is played
 to its end the ways a blind player would, on a board drawn from a fixed seed (typed into the setup
-dialog, so a failure replays on the same board): tokens marked through their accessible action and with
-the digit keys, Take pressed with Space while it keeps the focus. For every move the game must
+dialog, so a failure replays on the same board): tokens marked through their accessible action
+and with the digit keys, Take pressed with Space while it keeps the focus. For every move the game must
 show a notification that names the move, the tokens left and the next turn, and at the end the
 result instead of a turn; the tokens taken must leave the board as children removed, a new game's
 tokens come as children added; the keyboard focus must stay on Take (no move-log line may claim
