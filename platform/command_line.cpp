@@ -157,7 +157,8 @@ std::vector<std::string> NamedPlatforms(const TDisplayEnvironment& environment,
         return {*commandLine.Platform};
     }
     std::vector<std::string> named;
-    std::string_view rest = environment.QpaPlatform.value_or("");
+    const std::string platforms = environment.QpaPlatform.value_or("");
+    std::string_view rest = platforms;
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find(';'), rest.size());
         named.emplace_back(rest.substr(0, end));
