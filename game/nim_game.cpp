@@ -17,7 +17,6 @@ void TNimGame::StartGame() {
         return;
     }
     CancelComputerMove();
-    state_.LastRow = 0;
     ClearBoard(state_.Rows);
 
     std::array<int, NbrRows> counts{};
@@ -25,7 +24,6 @@ void TNimGame::StartGame() {
         counts[row] = ReadCount(view_.CountText(row));
     }
     const TBuiltBoard built = BuildBoard(state_.Rows, counts, TokenHandler());
-    state_.LastRow = built.LastRow;
     const bool noTokens = built.LargestCount == 0;
     state_.TokenSize =
         noTokens ? 0 : LayOutBoard(state_.Rows, view_.PanelWidth(), view_.PanelHeight(), built);
@@ -71,6 +69,11 @@ void TNimGame::SwitchTurn() {
     view_.ShowTurnCaption(TurnCaption(PlayerToMove()));
 }
 
+bool TNimGame::HumanMayAct(THumanAct act) const {
+    const bool gameRuns = BoardExists() && !state_.GameOver;
+    return !ComputerMoving() && !view_.InputBlocked() && (gameRuns || act == THumanAct::TakeBack);
+}
+
 const std::string& TNimGame::PlayerToMove() const {
     return state_.FirstToMove ? state_.Player1Name : state_.Player2Name;
 }
@@ -81,7 +84,7 @@ void TNimGame::TypeRGrpClick() {
 }
 
 void TNimGame::TakeBtnClick() {
-    if (!BoardExists() || state_.GameOver || ComputerMoving() || view_.InputBlocked()) {
+    if (!HumanMayAct()) {
         return;
     }
     TMoveRecord move{state_.FirstToMove, false, -1, {}};

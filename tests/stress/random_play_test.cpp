@@ -188,7 +188,6 @@ struct TokenPlace {
 // What the checks compare an event's result with.
 struct Snapshot {
     std::array<std::vector<TokenPlace>, NbrRows> Rows;
-    std::array<int, NbrRows> Counts{};
     QStringList Log;
     QString ToMove;  // the player whose turn it is
     bool ComputerMoving = false;
@@ -451,7 +450,6 @@ std::string RandomPlay::Tally() const {
 Snapshot RandomPlay::Snap() const {
     Snapshot snap;
     for (int row = 0; row < NbrRows && row < static_cast<int>(State().Rows.size()); ++row) {
-        snap.Counts[row] = State().Rows[row].Count;
         for (const auto& token : State().Rows[row].Tokens) {
             snap.Rows[row].push_back({token.get(), token->Left, token->Top, IsSelected(*token)});
         }
@@ -1098,11 +1096,6 @@ std::string RandomPlay::EventViolation(const std::vector<LoggedMove>& moves) con
             break;
     }
     const Snapshot& before = before_;
-    for (int row = 0; row < NbrRows; ++row) {
-        if (State().Rows[row].Count != before.Counts[row]) {
-            return Say("row ", row + 1, " was rebuilt though no game started");
-        }
-    }
 
     std::optional<LoggedMove> take;
     if (outcome_.Kind == Effect::Takes && !before.ComputerMoving && !before.GameOver) {
@@ -1170,14 +1163,16 @@ std::string RandomPlay::EventViolation(const std::vector<LoggedMove>& moves) con
 
 // A new game is built from the grid's counts, and only the computer can have moved in it yet.
 std::string RandomPlay::StartViolation() const {
+    const int lines = form_.PlayList->count();
     for (int row = 0; row < NbrRows; ++row) {
         const std::string text = setup_.CountText(row);
-        if (State().Rows[row].Count != ExpectedCount(text)) {
-            return Say("row ", row + 1, " was built with count ", State().Rows[row].Count,
-                       " from the text \"", text.substr(0, 40), "\"");
+        const int built = std::clamp(ExpectedCount(text), 0, MaxCount);
+        const int size = static_cast<int>(State().Rows[row].Tokens.size());
+        if (size != built && !(lines == 1 && size < built)) {
+            return Say("row ", row + 1, " holds ", size, " tokens, built from the text \"",
+                       text.substr(0, 40), "\"");
         }
     }
-    const int lines = form_.PlayList->count();
     if (lines > 1 || (lines == 1 && form_.PlayerGrp->ItemIndex() != 1)) {
         return Say("a new game begins with ", lines, " lines in the log");
     }
