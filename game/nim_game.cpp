@@ -36,16 +36,13 @@ void TNimGame::StartGame() {
     state_.GameOver = noTokens;
     view_.ClearMoveLog();
     SetPlayers();
-    if (noTokens && PlayerToMove() == ComputerName) {
-        view_.ShowTurnCaption(TurnCaption(state_.Player2Name));  // no game: no computer's turn
-    }
+    // No game: the computer has no turn to claim.
+    const bool computerFirst = PlayerToMove() == ComputerName;
+    view_.ShowTurnCaption(
+        TurnCaption(noTokens && computerFirst ? state_.Player2Name : PlayerToMove()));
     view_.ShowPanelCaption(noTokens ? std::string(NoTokensMessage) : std::string());
     view_.RepaintBoard();
-
-    const int players = view_.PlayersItem();
-    const bool computerToMove =
-        (players == 1 && state_.FirstToMove) || (players == 2 && !state_.FirstToMove);
-    if (players > 0 && !state_.GameOver && computerToMove) {
+    if (computerFirst && !noTokens) {
         ComputerMove();
     }
 }
@@ -60,8 +57,7 @@ void TNimGame::SetPlayers() {
     const TPlayerNames names = PlayerNames(view_.PlayersItem());
     state_.Player1Name = names.First;
     state_.Player2Name = names.Second;
-    state_.FirstToMove = false;
-    SwitchTurn();
+    state_.FirstToMove = true;
 }
 
 void TNimGame::SwitchTurn() {
