@@ -117,14 +117,16 @@ TEST_F(GameTest, KeyMarksAtTheirEdges) {
     EXPECT_EQ(repaints, 1);
     view.OnRepaint = nullptr;
 
-    Take(0, 2, 2);
-    Press(1, 0);
-    Press(1, 1);
+    // Enough tokens freed and made again that the memory of a freed token holds a new one.
+    Start({"30", "0", "0", "0", "0"});
+    Take(0, 20, 29);
+    Press(0, 3);
+    Press(0, 7);
     game.Undo();
     game.UnmarkLast();
     noMarks();
     game.MarkNextInRow(0);
-    EXPECT_EQ(Selected(0), Positions{2});
+    EXPECT_EQ(Selected(0), Positions{29});
     game.UnmarkLast();
     noMarks();
 }
