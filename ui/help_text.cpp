@@ -20,11 +20,14 @@ QString Bold(std::string_view text) {
     return QStringLiteral("<b>%1</b>").arg(Escaped(text));
 }
 
-// A list of the items of a radio group, each in bold with what it means.
+// A radio group: its caption in bold and what it chooses, then its items, each in bold with what
+// it means.
 template <std::size_t Size>
-QString ItemList(const std::array<std::string_view, Size>& items,
-                 const std::array<const char*, Size>& meanings) {
-    QString list = QStringLiteral("<ul>\n");
+QString RadioGroupHelp(std::string_view caption, const char* chooses,
+                       const std::array<std::string_view, Size>& items,
+                       const std::array<const char*, Size>& meanings) {
+    QString list =
+        QStringLiteral("<p>%1 %2:</p>\n<ul>\n").arg(Bold(caption), QString::fromUtf8(chooses));
     for (std::size_t item = 0; item < Size; ++item) {
         list += QStringLiteral("<li>%1: %2</li>\n")
                     .arg(Bold(items[item]), QString::fromUtf8(meanings[item]));
@@ -55,8 +58,7 @@ QString HelpHtml(const QString& version) {
                "takes one or more tokens from a single row.</p>\n"
 
                "<h2>The rules</h2>\n"
-               "<p>%4 decides what the last token means:</p>\n%5"
-               "<p>%6 chooses who plays:</p>\n%7"
+               "%4%5"
                "<p>The computer plays perfectly. It shows its move token by token, half a second "
                "each; the window stays usable meanwhile, but tokens and Take wait for your turn. "
                "The box above Take names the player to move, the move log lists every move, and "
@@ -67,10 +69,10 @@ QString HelpHtml(const QString& version) {
                "<p>Click the tokens you want to take: they turn silver, and a second click turns "
                "them blue again. Shift-click marks (or unmarks) every token from the last one you "
                "clicked without Shift up to this one. All marked tokens lie in one row: a click in "
-               "another row drops the marks of the row before. Press %8 to take the "
+               "another row drops the marks of the row before. Press %6 to take the "
                "marked tokens.</p>\n"
-               "<p>%9 opens the board setup: type a count for each row, or press "
-               "<b>Random Board</b> (0 to 10 tokens a row), then OK. %10 starts "
+               "<p>%7 opens the board setup: type a count for each row, or press "
+               "<b>Random Board</b> (0 to 10 tokens a row), then OK. %8 starts "
                "again on the board last set up. Resizing the window also starts a new game.</p>\n"
 
                "<h2>Playing with the keyboard</h2>\n"
@@ -114,13 +116,13 @@ QString HelpHtml(const QString& version) {
                "<p>NIM is free software under the MIT License: you may use, copy, change and share "
                "it; it comes without any warranty.</p>\n"
                "<p>Report a problem at <a href=\"%3\">%3</a>.</p>\n")
-        .arg(KeyTable(), version.toHtmlEscaped(), issues, Bold(PlayTypeCaption),
-             ItemList(PlayTypeItems, {"whoever takes the last token wins.",
-                                      "whoever takes the last token loses."}),
-             Bold(PlayersCaption),
-             ItemList(PairingItems, {"two people take turns at the same computer.",
-                                     "you play the computer, and the computer opens every game.",
-                                     "you play the computer, and you open every game."}),
-             Bold(TakeCaption), Bold(NewGameCaption))
-        .arg(Bold(RestoreCaption));
+        .arg(KeyTable(), version.toHtmlEscaped(), issues,
+             RadioGroupHelp(
+                 PlayTypeCaption, "decides what the last token means", PlayTypeItems,
+                 {"whoever takes the last token wins.", "whoever takes the last token loses."}),
+             RadioGroupHelp(PlayersCaption, "chooses who plays", PairingItems,
+                            {"two people take turns at the same computer.",
+                             "you play the computer, and the computer opens every game.",
+                             "you play the computer, and you open every game."}),
+             Bold(TakeCaption), Bold(NewGameCaption), Bold(RestoreCaption));
 }
