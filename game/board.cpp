@@ -15,6 +15,12 @@ std::unique_ptr<TShape> NewToken(const TMouseEvent& onMouseDown) {
     return token;
 }
 
+int IndexOf(const TTokenList& tokens, const TShape* token) {
+    const auto found = std::find_if(tokens.begin(), tokens.end(),
+                                    [token](const auto& entry) { return entry.get() == token; });
+    return found == tokens.end() ? -1 : static_cast<int>(found - tokens.begin());
+}
+
 }  // namespace
 
 int ReadCount(std::string_view text) {
@@ -36,8 +42,7 @@ TBuiltBoard BuildBoard(TRows& rows, const std::array<int, NbrRows>& counts,
     TBuiltBoard built;
     for (int i = 0; i < NbrRows; ++i) {
         TRowRec& row = rows[i];
-        row.Count = counts[i];
-        const int tokens = std::clamp(row.Count, 0, MaxCount);
+        const int tokens = std::clamp(counts[i], 0, MaxCount);
         built.LargestCount = std::max(built.LargestCount, tokens);
         if (tokens > 0) {
             built.LastRow = i;
@@ -81,10 +86,20 @@ bool IsSelected(const TShape& token) {
     return token.Brush.Color == clSilver;
 }
 
-int IndexOf(const TTokenList& tokens, const TShape* token) {
-    const auto found = std::find_if(tokens.begin(), tokens.end(),
-                                    [token](const auto& entry) { return entry.get() == token; });
-    return found == tokens.end() ? -1 : static_cast<int>(found - tokens.begin());
+std::optional<TTokenPlace> FindToken(const TRows& rows, const TShape* token) {
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        if (const int index = IndexOf(rows[row].Tokens, token); index >= 0) {
+            return TTokenPlace{row, index};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<int> RightmostPositions(const TRowRec& row, int count) {
+    const int size = static_cast<int>(row.Tokens.size());
+    std::vector<int> positions(count);
+    std::iota(positions.begin(), positions.end(), size - count);
+    return positions;
 }
 
 void TakeToken(TRowRec& row, int index) {
@@ -95,18 +110,17 @@ TBoardPlaces PlacesOf(const TRows& rows) {
     TBoardPlaces places;
     for (int i = 0; i < NbrRows && i < static_cast<int>(rows.size()); ++i) {
         for (const auto& token : rows[i].Tokens) {
-            places[i].push_back({token->Left, token->Top, token->Width, token->Height});
+            places[i].push_back(*token);
         }
     }
     return places;
 }
 
-void RestoreBoard(TRows& rows, const TBoardPlaces& places, const TMouseEvent& onMouseDown) {
+void RestoreBoard(TRows& rows, const TBoardPlaces& places) {
     ClearBoard(rows);
     for (int i = 0; i < NbrRows && i < static_cast<int>(rows.size()); ++i) {
-        for (const TTokenBounds& place : places[i]) {
-            auto& token = rows[i].Tokens.emplace_back(NewToken(onMouseDown));
-            token->SetBounds(place.Left, place.Top, place.Width, place.Height);
+        for (const TShape& place : places[i]) {
+            rows[i].Tokens.emplace_back(std::make_unique<TShape>(place))->Brush.Color = clBlue;
         }
     }
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +25,6 @@ inline constexpr int DefaultCount = 8;
 using TTokenList = std::vector<std::unique_ptr<TShape>>;
 
 struct TRowRec {
-    int Count = 0;      // as read when the board was last built; may be 0 or negative
     TTokenList Tokens;  // the tokens still on the board, left to right
 };
 
@@ -54,22 +55,27 @@ std::array<int, NbrRows> RowSizes(const TRows& rows);
 
 bool IsSelected(const TShape& token);
 
-// The position of token in the list, or -1 when the list does not hold it.
-int IndexOf(const TTokenList& tokens, const TShape* token);
-
-// Where each token of a board stands, row by row and left to right, to put a board back later.
-struct TTokenBounds {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
+// Where a token lies: its row and its position in that row's list.
+struct TTokenPlace {
+    int Row = 0;
+    int Index = 0;
+    auto operator<=>(const TTokenPlace&) const = default;
 };
-using TBoardPlaces = std::array<std::vector<TTokenBounds>, NbrRows>;
+
+// The place of token on the board, or none when no row holds it.
+std::optional<TTokenPlace> FindToken(const TRows& rows, const TShape* token);
+
+// The list positions of the rightmost count tokens of row, ascending. Needs count <= its size.
+std::vector<int> RightmostPositions(const TRowRec& row, int count);
+
+// Each token of a board as it stands (bounds and handler), row by row and left to right, to put
+// the board back later.
+using TBoardPlaces = std::array<std::vector<TShape>, NbrRows>;
 
 TBoardPlaces PlacesOf(const TRows& rows);
 
-// Clears the board and puts a blue token, handed onMouseDown, at each of the places.
-void RestoreBoard(TRows& rows, const TBoardPlaces& places, const TMouseEvent& onMouseDown);
+// Clears the board and puts a blue token where each of the places stood, with its handler.
+void RestoreBoard(TRows& rows, const TBoardPlaces& places);
 
 // Removes the tokens at the given positions of row (ascending, as the list stood before); the rest
 // keep their places on the panel.

@@ -10,11 +10,8 @@
 void TNimGame::ComputerMove() {
     const TComputerMove move = ChooseComputerMove(RowSizes(state_.Rows), state_.LastTakerLoses);
     view_.AppendMoveLogLine(MoveLine(ComputerName, move.Count, move.Row + 1));
-    const int size = static_cast<int>(state_.Rows[move.Row].Tokens.size());
-    TMoveRecord record{state_.FirstToMove, true, move.Row, {}};
-    for (int position = size - move.Count; position < size; ++position) {
-        record.Positions.push_back(position);
-    }
+    TMoveRecord record{state_.FirstToMove, true, move.Row,
+                       RightmostPositions(state_.Rows[move.Row], move.Count)};
     computerMove_ = TComputerMoveInProgress{move.Row, move.Count, std::move(record)};
     MarkComputerToken();
 }

@@ -7,12 +7,8 @@
 #include "game/computer_player.h"
 #include "game/nim_game.h"
 
-bool TNimGame::HumanMayMove() const {
-    return BoardExists() && !state_.GameOver && !ComputerMoving() && !view_.InputBlocked();
-}
-
 void TNimGame::MarkNextInRow(int row) {
-    if (!HumanMayMove() || row < 0 || row >= NbrRows) {
+    if (!HumanMayAct() || row < 0 || row >= NbrRows) {
         return;
     }
     const TTokenList& tokens = state_.Rows[row].Tokens;
@@ -24,20 +20,16 @@ void TNimGame::MarkNextInRow(int row) {
 }
 
 void TNimGame::UnmarkLast() {
-    if (!HumanMayMove() || marksInOrder_.empty()) {
+    if (!HumanMayAct() || marksInOrder_.empty()) {
         return;
     }
-    const TShape* last = marksInOrder_.back();
-    for (TRowRec& row : state_.Rows) {
-        if (const int index = IndexOf(row.Tokens, last); index >= 0) {
-            row.Tokens[index]->PressCentre();
-            return;
-        }
+    if (const auto place = FindToken(state_.Rows, marksInOrder_.back())) {
+        state_.Rows[place->Row].Tokens[place->Index]->PressCentre();
     }
 }
 
 void TNimGame::UnmarkAll() {
-    if (!HumanMayMove() || marksInOrder_.empty()) {
+    if (!HumanMayAct() || marksInOrder_.empty()) {
         return;
     }
     DropMarks();
@@ -45,15 +37,15 @@ void TNimGame::UnmarkAll() {
 }
 
 std::optional<THint> TNimGame::Hint() {
-    if (!HumanMayMove()) {
+    if (!HumanMayAct()) {
         return std::nullopt;
     }
     const std::array<int, NbrRows> sizes = RowSizes(state_.Rows);
     const TComputerMove move = ChooseComputerMove(sizes, state_.LastTakerLoses);
     DropMarks();
-    TTokenList& tokens = state_.Rows[move.Row].Tokens;
-    for (int marked = 0; marked < move.Count; ++marked) {
-        SetMark(*tokens[tokens.size() - 1 - marked], true);
+    TRowRec& row = state_.Rows[move.Row];
+    for (const int position : RightmostPositions(row, move.Count)) {
+        SetMark(*row.Tokens[position], true);
     }
     state_.SelRow = move.Row;
     view_.RepaintBoard();

@@ -17,7 +17,6 @@ void TNimGame::StartGame() {
         return;
     }
     CancelComputerMove();
-    state_.LastRow = 0;
     ClearBoard(state_.Rows);
 
     std::array<int, NbrRows> counts{};
@@ -25,7 +24,6 @@ void TNimGame::StartGame() {
         counts[row] = ReadCount(view_.CountText(row));
     }
     const TBuiltBoard built = BuildBoard(state_.Rows, counts, TokenHandler());
-    state_.LastRow = built.LastRow;
     const bool noTokens = built.LargestCount == 0;
     state_.TokenSize =
         noTokens ? 0 : LayOutBoard(state_.Rows, view_.PanelWidth(), view_.PanelHeight(), built);
@@ -38,16 +36,13 @@ void TNimGame::StartGame() {
     state_.GameOver = noTokens;
     view_.ClearMoveLog();
     SetPlayers();
-    if (noTokens && PlayerToMove() == ComputerName) {
-        view_.ShowTurnCaption(TurnCaption(state_.Player2Name));  // no game: no computer's turn
-    }
+    // No game: the computer has no turn to claim.
+    const bool computerFirst = PlayerToMove() == ComputerName;
+    view_.ShowTurnCaption(
+        TurnCaption(noTokens && computerFirst ? state_.Player2Name : PlayerToMove()));
     view_.ShowPanelCaption(noTokens ? std::string(NoTokensMessage) : std::string());
     view_.RepaintBoard();
-
-    const int players = view_.PlayersItem();
-    const bool computerToMove =
-        (players == 1 && state_.FirstToMove) || (players == 2 && !state_.FirstToMove);
-    if (players > 0 && !state_.GameOver && computerToMove) {
+    if (computerFirst && !noTokens) {
         ComputerMove();
     }
 }
@@ -62,13 +57,17 @@ void TNimGame::SetPlayers() {
     const TPlayerNames names = PlayerNames(view_.PlayersItem());
     state_.Player1Name = names.First;
     state_.Player2Name = names.Second;
-    state_.FirstToMove = false;
-    SwitchTurn();
+    state_.FirstToMove = true;
 }
 
 void TNimGame::SwitchTurn() {
     state_.FirstToMove = !state_.FirstToMove;
     view_.ShowTurnCaption(TurnCaption(PlayerToMove()));
+}
+
+bool TNimGame::HumanMayAct(THumanAct act) const {
+    const bool gameRuns = BoardExists() && !state_.GameOver;
+    return !ComputerMoving() && !view_.InputBlocked() && (gameRuns || act == THumanAct::TakeBack);
 }
 
 const std::string& TNimGame::PlayerToMove() const {
@@ -81,7 +80,7 @@ void TNimGame::TypeRGrpClick() {
 }
 
 void TNimGame::TakeBtnClick() {
-    if (!BoardExists() || state_.GameOver || ComputerMoving() || view_.InputBlocked()) {
+    if (!HumanMayAct()) {
         return;
     }
     TMoveRecord move{state_.FirstToMove, false, -1, {}};

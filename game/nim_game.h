@@ -42,7 +42,6 @@
 struct TGameState {
     TRows Rows;         // empty until the board is allocated
     int TokenSize = 0;  // side of one cell of the board, in pixels
-    int LastRow = 0;    // lowest row built with tokens
     int SelRow = 0;     // row of the most recent token press
     int Anchor = 0;     // list position of the token last pressed without Shift
     bool GameOver = false;
@@ -51,6 +50,9 @@ struct TGameState {
     std::string Player2Name;
     bool LastTakerLoses = false;
 };
+
+// What a human asks to do: play (mark, select, Take, hint), or take moves back and make them again.
+enum class THumanAct { Play, TakeBack };
 
 // A hint: the move marked, and whether it wins against any reply.
 struct THint {
@@ -71,6 +73,9 @@ class TNimGame {
     const TGameState& State() const { return state_; }
     bool BoardExists() const { return !state_.Rows.empty(); }
     bool ComputerMoving() const { return computerMove_.has_value(); }
+    // Whether a human may act now: no computer move is in progress, no dialog holds the window,
+    // and a game runs with tokens on the board; taking moves back also serves a game that ended.
+    bool HumanMayAct(THumanAct act = THumanAct::Play) const;
 
     void AllocateBoard();
     void StartGame();
@@ -102,7 +107,6 @@ class TNimGame {
     bool EndHumanMove();
     void EndComputerMove();
     void ReplayMove(const TMoveRecord& move);
-    bool HumanMayMove() const;
     void Toggle(TShape& token);
     void SetMark(TShape& token, bool marked);
     void DropMarks();

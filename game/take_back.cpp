@@ -16,12 +16,11 @@ bool IsHumanMove(const TMoveRecord& move) {
 
 bool TNimGame::CanUndo() const {
     const auto done = history_.Done();
-    return !ComputerMoving() && !view_.InputBlocked() &&
-           std::any_of(done.begin(), done.end(), IsHumanMove);
+    return HumanMayAct(THumanAct::TakeBack) && std::any_of(done.begin(), done.end(), IsHumanMove);
 }
 
 bool TNimGame::CanRedo() const {
-    return !ComputerMoving() && !view_.InputBlocked() && history_.CanStepForward();
+    return HumanMayAct(THumanAct::TakeBack) && history_.CanStepForward();
 }
 
 void TNimGame::Undo() {
@@ -34,7 +33,7 @@ void TNimGame::Undo() {
         view_.RemoveLastMoveLogLine();
     } while (last->ByComputer);
 
-    RestoreBoard(state_.Rows, startPlaces_, TokenHandler());
+    RestoreBoard(state_.Rows, startPlaces_);
     for (const TMoveRecord& move : history_.Done()) {
         TakeTokensAt(state_.Rows[move.Row], move.Positions);
     }

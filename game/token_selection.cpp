@@ -8,19 +8,14 @@
 #include "game/nim_game.h"
 
 void TNimGame::Shape1MouseDown(TShape& Sender, TMouseButton /*Button*/, TShiftState Shift,
-                               int /*X*/, int Y) {
-    if (view_.InputBlocked() || ComputerMoving() || state_.TokenSize <= 0) {
+                               int /*X*/, int /*Y*/) {
+    const std::optional<TTokenPlace> place = FindToken(state_.Rows, &Sender);
+    if (!HumanMayAct() || !place) {
         return;
     }
-    const int row = (Sender.Top + Y - state_.TokenSize / 2) / state_.TokenSize;
-    if (row < 0 || row >= static_cast<int>(state_.Rows.size())) {
-        return;
-    }
+    const int row = place->Row;
+    const int pressed = place->Index;
     TTokenList& tokens = state_.Rows[row].Tokens;
-    const int pressed = IndexOf(tokens, &Sender);
-    if (pressed < 0) {
-        return;
-    }
     const bool shift = Shift.Contains(ssShift);
     if (!shift) {
         state_.Anchor = pressed;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/texts.h"
 #include "platform/anchor_layout.h"
 #include "platform/fit_font.h"
 #include "platform/modal_result.h"
@@ -31,6 +32,15 @@ template <typename Control>
 Control* Named(Control* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));
     return control;
+}
+
+template <std::size_t Size>
+QStringList Texts(const std::array<std::string_view, Size>& texts) {
+    QStringList list;
+    for (const std::string_view text : texts) {
+        list << QString::fromUtf8(text);
+    }
+    return list;
 }
 
 void Describe(QWidget* control, const QString& accessibleName, const QString& description) {
@@ -86,19 +96,17 @@ void TForm1::CreateControls() {
     Label2->setGeometry(8, 24, 176, 80);
     ShrinkFontToFit(*Label2, 9);
 
-    TakeBtn = Named(new QPushButton(QStringLiteral("Take"), HumanRGrp), "TakeBtn");
+    TakeBtn = Named(new QPushButton(QString::fromUtf8(TakeCaption), HumanRGrp), "TakeBtn");
     TakeBtn->setGeometry(6, 104, 75, 25);
     connect(TakeBtn, &QPushButton::clicked, this, &TForm1::TakeBtnClick);
 
-    NewGameBtn = Named(new QPushButton(QStringLiteral("New Game"), this), "NewGameBtn");
+    NewGameBtn = Named(new QPushButton(QString::fromUtf8(NewGameCaption), this), "NewGameBtn");
     layout->AddControl(NewGameBtn, {8, 397, 217, 25}, akLeft | akBottom);
     connect(NewGameBtn, &QPushButton::clicked, this, &TForm1::NewGameBtnClick);
 
-    TypeRGrp = Named(new TRadioGroup(QStringLiteral("Play type"),
-                                     {QStringLiteral("Last token taker wins"),
-                                      QStringLiteral("Last token taker loses")},
-                                     this),
-                     "TypeRGrp");
+    TypeRGrp =
+        Named(new TRadioGroup(QString::fromUtf8(PlayTypeCaption), Texts(PlayTypeItems), this),
+              "TypeRGrp");
     TypeRGrp->SetItemIndex(0);
     layout->AddControl(TypeRGrp, {8, 119, 217, 57}, akLeft | akTop);
     connect(TypeRGrp, &TRadioGroup::Click, this, &TForm1::TypeRGrpClick);
@@ -107,11 +115,7 @@ void TForm1::CreateControls() {
     layout->AddControl(Panel1, {248, 16, 385, 278}, akLeft | akTop | akRight | akBottom);
     connect(Panel1, &TBoardPanel::Resized, this, &TForm1::Panel1Resize);
 
-    PlayerGrp = Named(new TRadioGroup(QStringLiteral("Players (in play order)"),
-                                      {QStringLiteral("Human 1 vs.  Human 2"),
-                                       QStringLiteral("Computer vs. Human"),
-                                       QStringLiteral("Human vs. Computer")},
-                                      this),
+    PlayerGrp = Named(new TRadioGroup(QString::fromUtf8(PlayersCaption), Texts(PairingItems), this),
                       "PlayerGrp");
     PlayerGrp->SetItemIndex(0);
     layout->AddControl(PlayerGrp, {8, 16, 217, 89}, akLeft | akTop);
@@ -122,7 +126,7 @@ void TForm1::CreateControls() {
     PlayList->setUniformItemSizes(true);
     layout->AddControl(PlayList, {248, 308, 385, 117}, akRight | akBottom);
 
-    RestoreBtn = Named(new QPushButton(QStringLiteral("Restore game"), this), "RestoreBtn");
+    RestoreBtn = Named(new QPushButton(QString::fromUtf8(RestoreCaption), this), "RestoreBtn");
     layout->AddControl(RestoreBtn, {8, 342, 217, 25}, akLeft | akTop);
     connect(RestoreBtn, &QPushButton::clicked, this, &TForm1::RestoreBtnClick);
 
@@ -137,8 +141,8 @@ void TForm1::CreateControls() {
     // groups and labels by their captions and texts.
     Describe(HumanRGrp, {},
              QStringLiteral("Select tokens of one row on the board, then press Take"));
-    Describe(TakeBtn, QStringLiteral("Take"), QStringLiteral("Take the selected tokens"));
-    Describe(NewGameBtn, QStringLiteral("New Game"),
+    Describe(TakeBtn, QString::fromUtf8(TakeCaption), QStringLiteral("Take the selected tokens"));
+    Describe(NewGameBtn, QString::fromUtf8(NewGameCaption),
              QStringLiteral("Set up a new board and start a game on it"));
     Describe(TypeRGrp, {}, QStringLiteral("Whether the last token taker wins or loses"));
     Describe(Panel1, QStringLiteral("Board"),
@@ -146,7 +150,7 @@ void TForm1::CreateControls() {
                  QString::fromStdString(KeysSummary()));
     Describe(PlayerGrp, {}, QStringLiteral("Who plays, in the order they move"));
     Describe(PlayList, QStringLiteral("Move log"), QStringLiteral("The moves of this game"));
-    Describe(RestoreBtn, QStringLiteral("Restore game"),
+    Describe(RestoreBtn, QString::fromUtf8(RestoreCaption),
              QStringLiteral("Start again on the board last set up"));
     Describe(StatusBar1, QStringLiteral("Status bar"), {});
 
@@ -281,6 +285,7 @@ void TForm1::AppendMoveLogLine(const std::string& line) {
 
 void TForm1::RemoveLastMoveLogLine() {
     StatusBar1->clearMessage();
+    Panel1->MoveTakenBack();
     std::unique_ptr<QListWidgetItem> taken(PlayList->takeItem(PlayList->count() - 1));
     SelectLastLogLine();
 }

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
-#include <compare>
 #include <map>
 #include <optional>
 #include <utility>
@@ -15,12 +14,7 @@
 
 namespace {
 
-struct TPlace {
-    int Row = 0;
-    int Index = 0;  // position in the row's list
-
-    auto operator<=>(const TPlace&) const = default;
-};
+using TPlace = TTokenPlace;
 
 int RowSize(const TRows& rows, int row) {
     return static_cast<int>(rows[row].Tokens.size());
@@ -55,15 +49,6 @@ TShape* TokenAtPlace(const TRows& rows, TPlace place) {
         return nullptr;
     }
     return rows[place.Row].Tokens[place.Index].get();
-}
-
-std::optional<TPlace> PlaceOfToken(const TRows& rows, const TShape* token) {
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        if (const int index = IndexOf(rows[row].Tokens, token); index >= 0) {
-            return TPlace{row, index};
-        }
-    }
-    return std::nullopt;
 }
 
 class TTokenAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -188,7 +173,7 @@ class TBoardAccessible : public QAccessibleWidget {
             return nullptr;
         }
         const TShape* token = Panel()->TokenAt(Panel()->mapFromGlobal(QPoint(x, y)));
-        const std::optional<TPlace> place = PlaceOfToken(Panel()->Rows(), token);
+        const std::optional<TPlace> place = FindToken(Panel()->Rows(), token);
         return place ? Token(*place) : nullptr;
     }
 

@@ -39,16 +39,16 @@ TBoardPanel::TBoardPanel(const TRows& rows, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// The message becomes the panel's accessible description, and a new one is spoken.
+// The message becomes the panel's accessible description, and is spoken each time it is given:
+// every start on a board with no tokens says why there is no game, as the first did.
 void TBoardPanel::SetCaption(const QString& caption) {
-    if (caption == caption_) {
-        return;
-    }
-    caption_ = caption;
-    update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
+    if (caption != caption_) {
+        caption_ = caption;
+        update();
+        if (QAccessible::isActive()) {
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
     Announce(caption_, TAnnouncementKind::Result);
 }
@@ -73,15 +73,22 @@ void TBoardPanel::AnnounceMove(const QString& line) {
     Announce(line);
 }
 
+void TBoardPanel::MoveTakenBack() {
+    moveSpoken_ = false;
+}
+
+// The counted texts are plural forms (%n); English has its singular text of its own, so that it
+// reads right before any translation is loaded.
 void TBoardPanel::AnnounceTurn(const QString& caption, bool newGame) {
     const int tokens = TotalTokens(rows_);
     const bool afterMove = std::exchange(moveSpoken_, false) && !newGame;
     QString message = caption;
     if (tokens > 0) {
-        const QString count =
-            afterMove ? (tokens == 1 ? tr("1 token left") : tr("%1 tokens left").arg(tokens))
-                      : (tokens == 1 ? tr("1 token on the board")
-                                     : tr("%1 tokens on the board").arg(tokens));
+        const QString count = afterMove
+                                  ? (tokens == 1 ? tr("%n token left", nullptr, tokens)
+                                                 : tr("%n tokens left", nullptr, tokens))
+                                  : (tokens == 1 ? tr("%n token on the board", nullptr, tokens)
+                                                 : tr("%n tokens on the board", nullptr, tokens));
         message = count + u". "_qs + caption;
     }
     Announce(message, TAnnouncementKind::Turn);
@@ -102,8 +109,9 @@ QString TBoardPanel::MarksMessage(const TRows& rows) {
             marked += IsSelected(*token) ? 1 : 0;
         }
         if (marked > 0) {
-            return marked == 1 ? tr("1 token marked in row %1").arg(row + 1)
-                               : tr("%1 tokens marked in row %2").arg(marked).arg(row + 1);
+            return (marked == 1 ? tr("%n token marked in row %1", nullptr, marked)
+                                : tr("%n tokens marked in row %1", nullptr, marked))
+                .arg(row + 1);
         }
     }
     return tr("No tokens marked");

@@ -41,6 +41,9 @@ class TBoardPanel : public QWidget {
     // board, as when a game starts or a move is taken back ("25 tokens on the board. Your turn
     // Human #1").
     void AnnounceTurn(const QString& caption, bool newGame);
+    // A move was taken back: the next turn is spoken after the tokens on the board, the position
+    // being a restored one, whatever move was spoken before.
+    void MoveTakenBack();
     // Has a screen reader speak the message without the focus moving; see TAnnouncer.
     void Announce(const QString& message, TAnnouncementKind kind = TAnnouncementKind::Info);
     // Says what is marked now: "2 tokens marked in row 3", or "No tokens marked".

@@ -1,13 +1,38 @@
 // The help text. The keys come from MainWindowKeys(), so the help lists exactly the keys the
-// main window answers; the rest is prose.
+// main window answers; the controls' captions and items come from game/texts.h, where the window
+// takes them; the rest is prose.
 #include "ui/help_text.h"
 
+#include "game/texts.h"
 #include "ui/key_table.h"
 
 namespace {
 
+// Blanks kept as written: a described text may hold two in a row.
 QString Escaped(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
+    const QString escaped = QString::fromUtf8(text).toHtmlEscaped();
+    return escaped.contains(u"  "_qs)
+               ? QStringLiteral("<span style=\"white-space: pre-wrap\">%1</span>").arg(escaped)
+               : escaped;
+}
+
+QString Bold(std::string_view text) {
+    return QStringLiteral("<b>%1</b>").arg(Escaped(text));
+}
+
+// A radio group: its caption in bold and what it chooses, then its items, each in bold with what
+// it means.
+template <std::size_t Size>
+QString RadioGroupHelp(std::string_view caption, const char* chooses,
+                       const std::array<std::string_view, Size>& items,
+                       const std::array<const char*, Size>& meanings) {
+    QString list =
+        QStringLiteral("<p>%1 %2:</p>\n<ul>\n").arg(Bold(caption), QString::fromUtf8(chooses));
+    for (std::size_t item = 0; item < Size; ++item) {
+        list += QStringLiteral("<li>%1: %2</li>\n")
+                    .arg(Bold(items[item]), QString::fromUtf8(meanings[item]));
+    }
+    return list + QStringLiteral("</ul>\n");
 }
 
 QString KeyTable() {
@@ -33,17 +58,7 @@ QString HelpHtml(const QString& version) {
                "takes one or more tokens from a single row.</p>\n"
 
                "<h2>The rules</h2>\n"
-               "<p><b>Play type</b> decides what the last token means:</p>\n<ul>\n"
-               "<li><b>Last token taker wins</b>: whoever takes the last token wins.</li>\n"
-               "<li><b>Last token taker loses</b>: whoever takes the last token loses.</li>\n"
-               "</ul>\n"
-               "<p><b>Players (in play order)</b> chooses who plays:</p>\n<ul>\n"
-               "<li><b>Human 1 vs. Human 2</b>: two people take turns at the same "
-               "computer.</li>\n"
-               "<li><b>Computer vs. Human</b>: you play the computer, and the computer opens "
-               "every game.</li>\n"
-               "<li><b>Human vs. Computer</b>: you play the computer, and you open every "
-               "game.</li>\n</ul>\n"
+               "%4%5"
                "<p>The computer plays perfectly. It shows its move token by token, half a second "
                "each; the window stays usable meanwhile, but tokens and Take wait for your turn. "
                "The box above Take names the player to move, the move log lists every move, and "
@@ -54,10 +69,10 @@ QString HelpHtml(const QString& version) {
                "<p>Click the tokens you want to take: they turn silver, and a second click turns "
                "them blue again. Shift-click marks (or unmarks) every token from the last one you "
                "clicked without Shift up to this one. All marked tokens lie in one row: a click in "
-               "another row drops the marks of the row before. Press <b>Take</b> to take the "
+               "another row drops the marks of the row before. Press %6 to take the "
                "marked tokens.</p>\n"
-               "<p><b>New Game</b> opens the board setup: type a count for each row, or press "
-               "<b>Random Board</b> (0 to 10 tokens a row), then OK. <b>Restore game</b> starts "
+               "<p>%7 opens the board setup: type a count for each row, or press "
+               "<b>Random Board</b> (0 to 10 tokens a row), then OK. %8 starts "
                "again on the board last set up. Resizing the window also starts a new game.</p>\n"
 
                "<h2>Playing with the keyboard</h2>\n"
@@ -101,5 +116,13 @@ QString HelpHtml(const QString& version) {
                "<p>NIM is free software under the MIT License: you may use, copy, change and share "
                "it; it comes without any warranty.</p>\n"
                "<p>Report a problem at <a href=\"%3\">%3</a>.</p>\n")
-        .arg(KeyTable(), version.toHtmlEscaped(), issues);
+        .arg(KeyTable(), version.toHtmlEscaped(), issues,
+             RadioGroupHelp(
+                 PlayTypeCaption, "decides what the last token means", PlayTypeItems,
+                 {"whoever takes the last token wins.", "whoever takes the last token loses."}),
+             RadioGroupHelp(PlayersCaption, "chooses who plays", PairingItems,
+                            {"two people take turns at the same computer.",
+                             "you play the computer, and the computer opens every game.",
+                             "you play the computer, and you open every game."}),
+             Bold(TakeCaption), Bold(NewGameCaption), Bold(RestoreCaption));
 }

@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "ui/help_text.h"
 
@@ -55,6 +56,28 @@ void THelpWindow::ShowAndRaise() {
     show();
     raise();
     activateWindow();
+}
+
+// The owner's window becomes the transient parent before the help's window is mapped.
+void THelpWindow::showEvent(QShowEvent* event) {
+    if (QWidget* owner = parentWidget(); owner && windowHandle()) {
+        owner->window()->winId();
+        windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
+    QWidget::showEvent(event);
+}
+
+// Hidden, the help lets go of its owner (Qt counts a window as active while a transient child of
+// it holds the focus, and would not activate it again), then gives it the keyboard: without a
+// window manager nothing else would.
+void THelpWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (QWindow* window = windowHandle()) {
+        window->setTransientParent(nullptr);
+    }
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
+        owner->activateWindow();
+    }
 }
 
 THelpWindow& ShowHelpWindow(QWidget& owner) {

@@ -2,7 +2,9 @@
 // read-only text browser a screen reader can read and that scrolls when the window is small, with
 // a Close button; Escape closes it too. It is not modal, and closing only hides it: the owner
 // keeps one help window, which ShowHelpWindow() makes on first use and brings to the front after.
-// The game never reports anything through it.
+// While shown, its owner's window is its transient parent, so window managers keep it with the
+// game; hidden, it hands the keyboard back to its owner. The game never reports anything through
+// it.
 #pragma once
 
 #include <QWidget>
@@ -20,6 +22,10 @@ class THelpWindow : public QWidget {
     void ShowAndRaise();
 
     QTextBrowser* Text() const { return text_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     QTextBrowser* text_ = nullptr;

@@ -17,7 +17,7 @@ const std::vector<TKeyBinding>& MainWindowKeys() {
          "Press the button that has the keyboard focus (Take, New Game or Restore game)."},
         {TKeyCommand::Take,
          {"T", "Ctrl+Return", "Ctrl+Enter"},
-         "T, Ctrl+Return",
+         "T, Ctrl+Return, Ctrl+Enter",
          "Take the marked tokens, wherever the keyboard focus is."},
         {TKeyCommand::Hint,
          {"H", "Ctrl+H"},

@@ -27,7 +27,7 @@ enum class TKeyCommand {
 struct TKeyBinding {
     TKeyCommand Command;
     std::vector<std::string_view> Keys;  // Qt's portable key text, one key sequence each
-    std::string_view KeysLabel;          // the keys as the help lists them
+    std::string_view KeysLabel;          // the keys as the help lists them, every one named
     std::string_view Help;               // one line, a full sentence
 };
 

@@ -96,9 +96,10 @@ void TForm1::RunKeyCommand(TKeyCommand command, int key) {
     }
 }
 
-// What the keys marked is spoken; not while the computer moves, which the keys leave alone.
+// What the keys marked is spoken; not while no human may act (the computer moving, no game),
+// when the keys leave the marks alone.
 void TForm1::AnnounceMarks() {
-    if (!game_.ComputerMoving()) {
+    if (game_.HumanMayAct()) {
         Panel1->AnnounceMarks();
     }
 }

@@ -1,6 +1,7 @@
 // The manual page's KEYS section and the README's "### Keys" table list exactly the main window's
 // key table (MainWindowKeys()): each entry's KeysLabel and Help, in the table's order, nothing
-// missing, nothing more. A small fixture shows that each kind of drift is caught.
+// missing, nothing more; and each entry's label names every key it binds, so no binding goes
+// unlisted. A small fixture shows that each kind of drift is caught.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,6 +112,47 @@ std::string Differences(const TKeyLines& table, const TKeyLines& document) {
     if (out.str().empty() && table != document)
         out << "out of the table's order, or listed twice\n";
     return out.str();
+}
+
+// The keys of a binding its label does not name. The label lists keys by their portable text
+// (Escape for Esc), separated by ", ", or a run of single characters as "<first> to <last>".
+std::vector<std::string> UnlabelledKeys(const TKeyBinding& binding) {
+    std::vector<std::string> named;
+    std::string_view label = binding.KeysLabel;
+    while (!label.empty()) {
+        const std::size_t comma = label.find(", ");
+        const std::string_view part = label.substr(0, comma);
+        label = comma == std::string_view::npos ? std::string_view{} : label.substr(comma + 2);
+        if (part.size() == 6 && part.substr(1, 4) == " to ") {
+            for (char key = part.front(); key <= part.back(); ++key)
+                named.emplace_back(1, key);
+        } else {
+            named.emplace_back(part == "Escape" ? "Esc" : part);
+        }
+    }
+    std::vector<std::string> missing;
+    for (const std::string_view key : binding.Keys)
+        if (std::find(named.begin(), named.end(), key) == named.end())
+            missing.emplace_back(key);
+    return missing;
+}
+
+TEST(KeysDocumentation, EveryLabelNamesEveryKeyOfItsBinding) {
+    for (const TKeyBinding& binding : MainWindowKeys())
+        EXPECT_EQ(UnlabelledKeys(binding), std::vector<std::string>{}) << binding.KeysLabel;
+
+    const struct {
+        TKeyBinding Binding;
+        std::vector<std::string> Unlabelled;
+    } cases[] = {
+        {{TKeyCommand::Take, {"T", "Ctrl+Return", "Ctrl+Enter"}, "T, Ctrl+Return", "Take."},
+         {"Ctrl+Enter"}},
+        {{TKeyCommand::MarkRow, {"1", "2", "3", "4", "5", "6"}, "1 to 5", "Mark."}, {"6"}},
+        {{TKeyCommand::UnmarkAll, {"Esc"}, "Escape", "Unmark."}, {}},
+        {{TKeyCommand::Redo, {"Ctrl+Shift+Z"}, "Ctrl+Z", "Redo."}, {"Ctrl+Shift+Z"}},
+    };
+    for (const auto& [binding, unlabelled] : cases)
+        EXPECT_EQ(UnlabelledKeys(binding), unlabelled) << binding.KeysLabel;
 }
 
 TEST(KeysDocumentation, TheManualPageAndTheReadmeListTheKeyTable) {

@@ -1,4 +1,5 @@
-// Selecting tokens by press and Shift-press, through each token's own handler.
+// Selecting tokens by press and Shift-press, through each token's own handler, and by the keys'
+// marks at their edges.
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
@@ -90,6 +91,44 @@ TEST_F(GameTest, TheAnchorOutlivesAGame) {
     game.StartGame();
     ShiftPress(0, 0);
     EXPECT_EQ(Selected(0), (Positions{0, 1, 2}));
+}
+
+// A row past the board marks nothing; taking every mark back repaints; straight after an undo,
+// the marks to take back are those of the restored board, none of the tokens it replaced.
+TEST_F(GameTest, KeyMarksAtTheirEdges) {
+    Start({"3", "4", "0", "0", "0"});
+    const auto noMarks = [&] {
+        for (int row = 0; row < NbrRows; ++row) {
+            EXPECT_EQ(Selected(row), Positions{}) << "row " << row + 1;
+        }
+    };
+    for (const int row : {-1, NbrRows, NbrRows + 1, 2}) {
+        game.MarkNextInRow(row);
+    }
+    noMarks();
+
+    game.MarkNextInRow(1);
+    game.MarkNextInRow(1);
+    ASSERT_EQ(Selected(1), (Positions{2, 3}));
+    int repaints = 0;
+    view.OnRepaint = [&] { ++repaints; };
+    game.UnmarkAll();
+    noMarks();
+    EXPECT_EQ(repaints, 1);
+    view.OnRepaint = nullptr;
+
+    // Enough tokens freed and made again that the memory of a freed token holds a new one.
+    Start({"30", "0", "0", "0", "0"});
+    Take(0, 20, 29);
+    Press(0, 3);
+    Press(0, 7);
+    game.Undo();
+    game.UnmarkLast();
+    noMarks();
+    game.MarkNextInRow(0);
+    EXPECT_EQ(Selected(0), Positions{29});
+    game.UnmarkLast();
+    noMarks();
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
+#include <functional>
 
 #include "ui/help_text.h"
 #include "ui/help_window.h"
@@ -105,6 +108,35 @@ TEST_F(WindowTest, EscapeInTheHelpWindowClosesItAndLeavesTheMarks) {
     EXPECT_TRUE(IsSelected(*state().Rows[0].Tokens[2]));
 }
 
+// Closed by Escape or by its Close button, the help gives the keyboard back to the game window,
+// whose keys work again at once; while shown, it is the game window's transient child.
+TEST_F(WindowTest, ClosingTheHelpGivesTheKeyboardBackToTheGame) {
+    Restore({"3", "0", "0", "0", "0"});
+    const std::function<void(THelpWindow&)> closers[] = {
+        [](THelpWindow& help) { QTest::keyClick(help.Text(), Qt::Key_Escape); },
+        [](THelpWindow& help) {
+            QTest::mouseClick(help.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close),
+                              Qt::LeftButton);
+        },
+    };
+    int marked = 0;
+    for (const auto& close : closers) {
+        THelpWindow& help = ShowHelpWindow(form);
+        ASSERT_TRUE(BecomesActive(help));
+        ASSERT_NE(help.windowHandle(), nullptr);
+        EXPECT_EQ(help.windowHandle()->transientParent(), form.windowHandle());
+        close(help);
+        ASSERT_TRUE(BecomesActive(form));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        int selected = 0;
+        for (const auto& token : state().Rows[0].Tokens) {
+            selected += IsSelected(*token) ? 1 : 0;
+        }
+        EXPECT_EQ(selected, ++marked);
+    }
+}
+
 // What a screen reader reads: the text of the browser's accessible text interface.
 QString ReadAloud(QTextBrowser* text) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(text);
@@ -136,11 +168,26 @@ TEST_F(HelpWindowTest, ReadsEveryKeyOfTheTableInOrderWithTheRulesAndAbout) {
     }
 
     for (const char* phrase :
-         {"Last token taker wins", "Last token taker loses", "Human 1 vs. Human 2",
-          "Computer vs. Human", "Human vs. Computer", "Shift-click", "Take", "Tab", "Space",
-          "arrow keys", "Ctrl+Z", "Ctrl+Y", "8 tokens", "30 tokens", "version 9.8.7", "MIT License",
-          IssuesAddress}) {
+         {"Shift-click", "Tab", "Space", "arrow keys", "Ctrl+Z", "Ctrl+Y", "8 tokens", "30 tokens",
+          "version 9.8.7", "MIT License", IssuesAddress}) {
         EXPECT_TRUE(text.contains(QLatin1String(phrase))) << "missing: " << phrase;
+    }
+}
+
+// Every caption and item of the game window's controls, read in the help exactly as the window
+// shows it, blanks included.
+TEST_F(WindowTest, TheHelpNamesTheControlsAsTheWindowShowsThem) {
+    QStringList shown = {form.PlayerGrp->title(), form.TypeRGrp->title(), form.TakeBtn->text(),
+                         form.NewGameBtn->text(), form.RestoreBtn->text()};
+    for (const QWidget* group : {form.PlayerGrp, form.TypeRGrp}) {
+        for (const QRadioButton* item : group->findChildren<QRadioButton*>()) {
+            shown << item->text();
+        }
+    }
+    ASSERT_EQ(shown.size(), 10);
+    const QString text = ReadAloud(ShowHelpWindow(form).Text());
+    for (const QString& caption : shown) {
+        EXPECT_TRUE(text.contains(caption)) << "missing: " << caption.toStdString();
     }
 }
 

@@ -19,11 +19,11 @@
 
 namespace {
 
+// Opens the cell's editor as F2 does, or leaves the cell as it is where it cannot be edited.
 QLineEdit* OpenEditor(TStringGrid& grid, int col, int row) {
     grid.setCurrentCell(row, col);
-    const QModelIndex index = grid.model()->index(row, col);
-    grid.edit(index);
-    return qobject_cast<QLineEdit*>(grid.indexWidget(index));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    return qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, col)));
 }
 
 class StringGridTest : public testing::Test {

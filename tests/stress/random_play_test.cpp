@@ -188,7 +188,6 @@ struct TokenPlace {
 // What the checks compare an event's result with.
 struct Snapshot {
     std::array<std::vector<TokenPlace>, NbrRows> Rows;
-    std::array<int, NbrRows> Counts{};
     QStringList Log;
     QString ToMove;  // the player whose turn it is
     bool ComputerMoving = false;
@@ -283,6 +282,7 @@ class RandomPlay {
           moveLine_(QStringLiteral("^(.+) takes ([1-9][0-9]*) (tokens?) from row ([1-%1])$")
                         .arg(NbrRows)) {
         RememberStart();
+        RememberBuiltSizes();
     }
 
     // Runs one random event; Violation then tells what it broke.
@@ -314,7 +314,7 @@ class RandomPlay {
     Snapshot Snap() const;
     QStringList Log() const;
     TPlayerNames Players() const { return PlayerNames(form_.PlayerGrp->ItemIndex()); }
-    int RowOf(const TShape* token) const;
+    void RememberBuiltSizes();
     QRect VisiblePart(const TShape& token) const;
     std::optional<LoggedMove> ReadMoveLine(const QString& line) const;
     void ClickOn(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton,
@@ -371,7 +371,8 @@ class RandomPlay {
     QRegularExpression moveLine_;
     Snapshot before_;
     Outcome outcome_;
-    History history_;  // as it stood before the event
+    History history_;                   // as it stood before the event
+    std::array<int, NbrRows> built_{};  // the row sizes the game in progress was built with
     long events_ = 0;
     std::deque<std::string> trace_;
     std::map<std::string, long> tally_;
@@ -421,6 +422,9 @@ std::string RandomPlay::Step() {
     const EventKind& chosen = Pick(
         Events, [over](const EventKind& kind) { return over ? kind.WeightGameOver : kind.Weight; });
     outcome_ = (this->*chosen.Run)();
+    if (outcome_.Kind == Effect::StartsGame) {
+        RememberBuiltSizes();
+    }
     ++tally_[chosen.Name];
     duringComputerMove_ += before_.ComputerMoving ? 1 : 0;
     gamesFinished_ += !before_.GameOver && State().GameOver && form_.PlayList->count() > 0;
@@ -451,7 +455,6 @@ std::string RandomPlay::Tally() const {
 Snapshot RandomPlay::Snap() const {
     Snapshot snap;
     for (int row = 0; row < NbrRows && row < static_cast<int>(State().Rows.size()); ++row) {
-        snap.Counts[row] = State().Rows[row].Count;
         for (const auto& token : State().Rows[row].Tokens) {
             snap.Rows[row].push_back({token.get(), token->Left, token->Top, IsSelected(*token)});
         }
@@ -531,14 +534,11 @@ void RandomPlay::WhenDialogOpen(std::function<void()> act, int triesLeft) {
     });
 }
 
-// The row that holds the token, or -1.
-int RandomPlay::RowOf(const TShape* token) const {
+// A game is built from the grid's counts as they stand when it starts.
+void RandomPlay::RememberBuiltSizes() {
     for (int row = 0; row < NbrRows; ++row) {
-        if (IndexOf(State().Rows[row].Tokens, token) >= 0) {
-            return row;
-        }
+        built_[row] = std::clamp(ExpectedCount(setup_.CountText(row)), 0, MaxCount);
     }
-    return -1;
 }
 
 // The part of the token's square that the panel shows: the layout lets the bottom row and the last
@@ -588,7 +588,8 @@ Outcome RandomPlay::PressToken() {
 Outcome RandomPlay::PressPanel() {
     const QPoint point(Draw(0, form_.Panel1->width() - 1), Draw(0, form_.Panel1->height() - 1));
     const TShape* token = form_.Panel1->TokenAt(point);
-    const int row = RowOf(token);
+    const std::optional<TTokenPlace> place = FindToken(State().Rows, token);
+    const int row = place ? place->Row : -1;
     const auto& button = Pick(Buttons);
     const auto& keys = Pick(KeyChoices);
     ClickOn(form_.Panel1, point, button.Is, keys.Is);
@@ -970,10 +971,7 @@ std::string RandomPlay::SelectionViolation(const std::vector<LoggedMove>& moves)
 
 // The board is the board built less the moves logged, one computer move perhaps still under way.
 std::string RandomPlay::CountViolation(const std::vector<LoggedMove>& moves) const {
-    std::array<int, NbrRows> expected{};
-    for (int row = 0; row < NbrRows; ++row) {
-        expected[row] = std::clamp(State().Rows[row].Count, 0, MaxCount);
-    }
+    std::array<int, NbrRows> expected = built_;
     for (const LoggedMove& move : moves) {
         expected[move.Row] -= move.Count;
         if (expected[move.Row] < 0) {
@@ -987,8 +985,8 @@ std::string RandomPlay::CountViolation(const std::vector<LoggedMove>& moves) con
         const int pending = size - expected[row];
         const bool underWay = computer && row == moves.back().Row;
         if (underWay ? (pending < 1 || pending > moves.back().Count) : pending != 0) {
-            return Say("row ", row + 1, " holds ", size, " tokens; built with ",
-                       State().Rows[row].Count, ", less the log's moves ", expected[row]);
+            return Say("row ", row + 1, " holds ", size, " tokens; built with ", built_[row],
+                       ", less the log's moves ", expected[row]);
         }
     }
     return {};
@@ -1098,11 +1096,6 @@ std::string RandomPlay::EventViolation(const std::vector<LoggedMove>& moves) con
             break;
     }
     const Snapshot& before = before_;
-    for (int row = 0; row < NbrRows; ++row) {
-        if (State().Rows[row].Count != before.Counts[row]) {
-            return Say("row ", row + 1, " was rebuilt though no game started");
-        }
-    }
 
     std::optional<LoggedMove> take;
     if (outcome_.Kind == Effect::Takes && !before.ComputerMoving && !before.GameOver) {
@@ -1170,14 +1163,14 @@ std::string RandomPlay::EventViolation(const std::vector<LoggedMove>& moves) con
 
 // A new game is built from the grid's counts, and only the computer can have moved in it yet.
 std::string RandomPlay::StartViolation() const {
+    const int lines = form_.PlayList->count();
     for (int row = 0; row < NbrRows; ++row) {
-        const std::string text = setup_.CountText(row);
-        if (State().Rows[row].Count != ExpectedCount(text)) {
-            return Say("row ", row + 1, " was built with count ", State().Rows[row].Count,
-                       " from the text \"", text.substr(0, 40), "\"");
+        const int size = static_cast<int>(State().Rows[row].Tokens.size());
+        if (size != built_[row] && !(lines == 1 && size < built_[row])) {
+            return Say("row ", row + 1, " holds ", size, " tokens, built from the text \"",
+                       setup_.CountText(row).substr(0, 40), "\"");
         }
     }
-    const int lines = form_.PlayList->count();
     if (lines > 1 || (lines == 1 && form_.PlayerGrp->ItemIndex() != 1)) {
         return Say("a new game begins with ", lines, " lines in the log");
     }

@@ -4,6 +4,7 @@
 // accessibility back-end: the events themselves, as a screen reader receives them, are checked by
 // tests/a11y/ through at-spi; here stays what only the program itself can see.
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include <QStatusBar>
 #include <vector>
 
+#include "game/texts.h"
 #include "window_fixture.h"
 
 namespace {
@@ -237,15 +239,28 @@ TEST(AnnouncerTest, MessagesOfOnePieceOfWorkAreSpokenAsOne) {
     EXPECT_EQ(announcer.size(), QSize(0, 0)) << "nothing of it shows";
 }
 
+// The row and the count told apart: never the same number in a case.
 TEST(AnnouncerTest, TheMarksAreCountedInTheirRow) {
-    TRows rows;
-    AllocateBoard(rows);
-    BuildBoard(rows, {3, 4, 0, 0, 0}, {});
-    EXPECT_EQ(TBoardPanel::MarksMessage(rows), "No tokens marked");
-    rows[1].Tokens[3]->Brush.Color = clSilver;
-    EXPECT_EQ(TBoardPanel::MarksMessage(rows), "1 token marked in row 2");
-    rows[1].Tokens[0]->Brush.Color = clSilver;
-    EXPECT_EQ(TBoardPanel::MarksMessage(rows), "2 tokens marked in row 2");
+    const struct {
+        int Row;
+        std::vector<int> Marked;
+        const char* Spoken;
+    } cases[] = {
+        {1, {}, "No tokens marked"},
+        {1, {3}, "1 token marked in row 2"},
+        {1, {0, 2, 3}, "3 tokens marked in row 2"},
+        {2, {1, 4}, "2 tokens marked in row 3"},
+        {0, {0}, "1 token marked in row 1"},
+    };
+    for (const auto& c : cases) {
+        TRows rows;
+        AllocateBoard(rows);
+        BuildBoard(rows, {3, 4, 5, 0, 0}, {});
+        for (const int index : c.Marked) {
+            rows[c.Row].Tokens[index]->Brush.Color = clSilver;
+        }
+        EXPECT_EQ(TBoardPanel::MarksMessage(rows), c.Spoken);
+    }
 }
 
 class SpokenCourseTest : public AccessibilityTest {
@@ -302,6 +317,76 @@ TEST_F(SpokenCourseTest, EachChangeIsSpokenOnce) {
               QStringList({"Human takes 1 token from row 1. 2 tokens left. Your turn Computer. "
                            "Computer takes 2 tokens from row 1",
                            "Computer wins again!"}));
+}
+
+// What the keys make a screen reader say: each key's marks, a hint's message; nothing of marks
+// while the computer moves, since the keys leave them alone.
+TEST_F(SpokenCourseTest, TheKeysMarksAndHintAreSpoken) {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    Restore({"3", "4", "5", "0", "0"});
+    const auto key = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        return Spoken([&] { QTest::keyClick(QApplication::focusWidget(), key, modifiers); });
+    };
+    EXPECT_EQ(key(Qt::Key_2), QStringList{"1 token marked in row 2"});
+    EXPECT_EQ(key(Qt::Key_2), QStringList{"2 tokens marked in row 2"});
+    EXPECT_EQ(key(Qt::Key_3), QStringList{"1 token marked in row 3"});
+    EXPECT_EQ(key(Qt::Key_Backspace), QStringList{"No tokens marked"});
+    EXPECT_EQ(key(Qt::Key_1), QStringList{"1 token marked in row 1"});
+    EXPECT_EQ(key(Qt::Key_Escape), QStringList{"No tokens marked"});
+    EXPECT_EQ(key(Qt::Key_H), QStringList{QString::fromStdString(HintMessage(2, 1, true))});
+
+    TForm1 slow(setup, std::chrono::hours(1));
+    slow.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.Game().BoardExists(); }));
+    slow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&slow));
+    slow.PlayerGrp->SetItemIndex(1);
+    ASSERT_TRUE(slow.Game().ComputerMoving());
+    QCoreApplication::processEvents();
+    QSignalSpy spoken(&slow.Panel1->Announcer(), &TAnnouncer::Announced);
+    for (const Qt::Key pressed : {Qt::Key_1, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_H}) {
+        QTest::keyClick(&slow, pressed);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(spoken.isEmpty()) << spoken.value(0).value(0).toString().toStdString();
+}
+
+// Taking back the move that ended a game restores a position: its tokens are on the board, not
+// left by a move. Every start on a board with no tokens says why there is no game, however it
+// starts.
+TEST_F(SpokenCourseTest, ARestoredPositionAndAnEmptyBoardAreSpokenAsSuch) {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    Restore({"2", "0", "0", "0", "0"});
+    EXPECT_EQ(Spoken([&] {
+                  Press(0, 1);
+                  ClickTake();
+              }),
+              QStringList{"Human #1 takes 1 token from row 1. 1 token left. Your turn Human #2"});
+    Press(0, 0);
+    ClickTake();
+    EXPECT_EQ(Spoken([&] { QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier); }),
+              QStringList{"1 token on the board. Your turn Human #2"});
+
+    form.PlayerGrp->SetItemIndex(1);  // Computer vs. Human
+    const QStringList noGame{QString::fromStdString(std::string(NoTokensMessage))};
+    const std::function<void()> starts[] = {
+        [&] {
+            Restore({"0", "0", "0", "0", "0"});
+        },
+        [&] { QTest::keyClick(&form, Qt::Key_F5); },
+        [&] { QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier); },
+        [&] { QTest::mouseClick(form.RestoreBtn, Qt::LeftButton); },
+        [&] {
+            form.PlayerGrp->SetItemIndex(2);
+            form.PlayerGrp->SetItemIndex(1);
+        },
+    };
+    for (const auto& start : starts) {
+        EXPECT_EQ(Spoken(start), noGame);
+        EXPECT_EQ(Turn(), "Your turn Human");
+    }
 }
 
 // The focus ring on Take shows from the start, before any key was pressed.
