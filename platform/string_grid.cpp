@@ -9,6 +9,7 @@
 
 #include "platform/cell_editor.h"
 #include "platform/fit_font.h"
+#include "platform/text_boundaries.h"
 
 namespace {
 
