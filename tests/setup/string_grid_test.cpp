@@ -92,6 +92,42 @@ TEST_F(StringGridTest, OnlyCellsOutsideTheFixedColumnAndLineOpenForEditing) {
     }
 }
 
+// Up from the first line, Left from the first editable column and the other steps towards the
+// headings stay in the editable cells, where typing goes into the current cell; a click on a
+// heading or a row number leaves the current cell where it was.
+TEST_F(StringGridTest, TheKeyboardStaysInTheEditableCells) {
+    const struct {
+        const char* Name;
+        QPoint From;  // column, line
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        QPoint To;
+    } cases[] = {
+        {"Up from line 1", {1, 1}, Qt::Key_Up, Qt::NoModifier, {1, 1}},
+        {"Left from column 1", {1, 2}, Qt::Key_Left, Qt::NoModifier, {1, 2}},
+        {"Home", {2, 2}, Qt::Key_Home, Qt::NoModifier, {1, 2}},
+        {"Ctrl+Home", {2, 3}, Qt::Key_Home, Qt::ControlModifier, {1, 1}},
+        {"Page Up", {2, 3}, Qt::Key_PageUp, Qt::NoModifier, {2, 1}},
+        {"Down", {1, 1}, Qt::Key_Down, Qt::NoModifier, {1, 2}},
+        {"Right", {1, 1}, Qt::Key_Right, Qt::NoModifier, {2, 1}},
+    };
+    grid.setFocus();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        grid.setCurrentCell(c.From.y(), c.From.x());
+        QTest::keyClick(&grid, c.Key, c.Modifiers);
+        EXPECT_EQ(QPoint(grid.currentColumn(), grid.currentRow()), c.To);
+    }
+    grid.setCurrentCell(1, 1);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    for (const QPoint fixed : {QPoint(1, 0), QPoint(0, 1)}) {
+        const QRect cell = grid.visualRect(grid.model()->index(fixed.y(), fixed.x()));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+    QTest::keyClicks(grid.focusWidget(), "7");
+    EXPECT_EQ(grid.Cells(1, 1), "7");
+}
+
 TEST_F(StringGridTest, KeepsTextsByteForByteAndIgnoresCellsOutside) {
     const std::string text = "Z\xC3\xA4hler \xE2\x9C\x93 \xF0\x9F\x98\x80 -007 ";
     grid.SetCells(2, 3, text);
