@@ -1,6 +1,8 @@
-// Tests of the string grid: which cells can be edited, texts kept byte for byte, lines added
-// empty, and the cell editor storing what is typed as it is typed, caret and length unharmed, and
-// keeping a text of megabytes whole while it paints and lays out only a bounded part of it.
+// Tests of the string grid: which cells can be edited and reached by keys and clicks, texts kept
+// byte for byte, lines added empty, and the cell editor storing what is typed as it is typed, caret
+// and length unharmed, keeping a text of megabytes whole while it paints and lays out only a
+// bounded part of it, and editing whole characters of any Unicode (a table of edits, one of what a
+// long text's window shows).
 #include "platform/string_grid.h"
 
 #include <gtest/gtest.h>
@@ -320,6 +322,20 @@ TEST_F(StringGridTest, TheCellEditorEditsWholeCharactersAndCountsThemForItsLimit
              Click(&e, Qt::Key_Delete);
          },
          longText, true},
+        {"Left with the whole text selected", longText,
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_Left);
+             Type(&e, "x");
+         },
+         "x" + longText, true},
+        {"Left in a letter with more accents than the stretch looked at",
+         longText + "e" + Repeated(AccentedE.right(1), 300),
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_End);
+             Click(&e, Qt::Key_Left);
+             Type(&e, "x");
+         },
+         longText + "e" + Repeated(AccentedE.right(1), 299) + "x" + AccentedE.right(1), true},
         {"exactly the limit, in emoji", Repeated(Emoji, TCellEditor::LongText),
          [](TCellEditor& e) { Click(&e, Qt::Key_End); }, Repeated(Emoji, TCellEditor::LongText),
          false},
@@ -378,13 +394,14 @@ struct TWindowCase {
 TEST_F(StringGridTest, ALongTextsWindowShowsWholeCharactersAroundTheCaret) {
     const QString text = Patterned(1500);
     const QString withEmoji = text.left(199) + Emoji + text.mid(199);
-    // The caret on the place shown just after the leading "…", then a click there.
-    const auto clickAfterMark = [](int xShift) {
-        return [xShift](TCellEditor& e) {
+    // With the caret in the middle, a click a pixel right of a place in the text shown: 0 before
+    // the leading "…", 1 after it.
+    const auto clickBeside = [](int shownPlace) {
+        return [shownPlace](TCellEditor& e) {
             CaretAt(&e, 300);
-            e.setCursorPosition(1);
+            e.setCursorPosition(shownPlace);
             const QPoint place = e.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-            QTest::mouseClick(&e, Qt::LeftButton, Qt::NoModifier, place + QPoint(xShift, 0));
+            QTest::mouseClick(&e, Qt::LeftButton, Qt::NoModifier, place + QPoint(1, 0));
         };
     };
     const std::vector<TWindowCase> cases = {
@@ -394,14 +411,16 @@ TEST_F(StringGridTest, ALongTextsWindowShowsWholeCharactersAroundTheCaret) {
          "\u2026" + text.right(100), 101},
         {"in the middle", text, [](TCellEditor& e) { CaretAt(&e, 300); },
          "\u2026" + text.mid(200, 200) + "\u2026", 101},
+        {"the first character just hidden", text, [](TCellEditor& e) { CaretAt(&e, 101); },
+         "\u2026" + text.mid(1, 200) + "\u2026", 101},
         {"an emoji across the left bound stays out", withEmoji,
          [](TCellEditor& e) { CaretAt(&e, 299); },
          "\u2026" + withEmoji.mid(201, 99 + 100) + "\u2026", 100},
         {"an emoji across the right bound stays out", withEmoji,
          [](TCellEditor& e) { CaretAt(&e, 100); }, withEmoji.left(199) + "\u2026", 100},
-        {"a click just after the leading mark", text, clickAfterMark(1),
+        {"a click just after the leading mark", text, clickBeside(1),
          "\u2026" + text.mid(100, 200) + "\u2026", 101},
-        {"a click on the leading mark", text, clickAfterMark(-4),
+        {"a click on the leading mark", text, clickBeside(0),
          "\u2026" + text.mid(100, 200) + "\u2026", 101},
     };
     for (const TWindowCase& c : cases) {
