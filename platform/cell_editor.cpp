@@ -11,43 +11,29 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/text_boundaries.h"
+
 namespace {
 
 const QString HiddenMark = QStringLiteral("\u2026");
 
-bool IsPlainTyping(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    return !event.text().isEmpty() && event.text().front().isPrint() &&
-           !(event.modifiers() & commands);
-}
-
-// The character boundary at or before index.
-qsizetype BoundaryBefore(const QString& text, qsizetype index) {
-    if (index > 0 && index < text.size() && text[index].isLowSurrogate() &&
-        text[index - 1].isHighSurrogate()) {
-        return index - 1;
+// Whatever a key types, any Unicode, unless it is a command (Ctrl, Ctrl+Shift) or a control
+// character (Backspace's, Return's, Escape's).
+bool IsTyping(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty()) {
+        return false;
     }
-    return index;
-}
-
-qsizetype BoundaryAfter(const QString& text, qsizetype index) {
-    return index < text.size() ? (BoundaryBefore(text, index) == index ? index : index + 1)
-                               : text.size();
-}
-
-qsizetype PreviousCharacter(const QString& text, qsizetype index) {
-    return index <= 0 ? 0 : BoundaryBefore(text, index - 1);
-}
-
-qsizetype NextCharacter(const QString& text, qsizetype index) {
-    return index >= text.size() ? text.size() : BoundaryAfter(text, index + 1);
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier ||
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return false;
+    }
+    const QChar::Category first = QChar::category(text.toUcs4().front());
+    return first != QChar::Other_Control && first != QChar::Other_Surrogate;
 }
 
 }  // namespace
-
-QString LeadingPart(const QString& text, qsizetype length) {
-    return text.size() <= length ? text : text.left(BoundaryBefore(text, length));
-}
 
 TCellEditor::TCellEditor(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
@@ -55,7 +41,7 @@ TCellEditor::TCellEditor(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TCellEditor::SetFullText(const QString& text) {
-    if (text.size() <= LongText) {
+    if (!LongerThan(text, LongText)) {
         windowed_ = false;
         full_.clear();
         setText(text);
@@ -72,7 +58,7 @@ void TCellEditor::SetFullText(const QString& text) {
 // A keystroke in the line editor itself; the one that makes the text long hands it over to the
 // window.
 void TCellEditor::NativeTextEdited() {
-    if (!windowed_ && text().size() > LongText) {
+    if (!windowed_ && LongerThan(text(), LongText)) {
         windowed_ = true;
         full_ = text();
         caret_ = cursorPosition();
@@ -93,7 +79,8 @@ void TCellEditor::Insert(const QString& text) {
     }
     const qsizetype selected = selectedText().size();
     const qsizetype at = hasSelectedText() ? selectionStart() : cursorPosition();
-    if (this->text().size() - selected + text.size() <= LongText) {
+    if (!LongerThan(text, LongText) &&
+        !LongerThan(QString(this->text()).replace(at, selected, text), LongText)) {
         insert(text);
         return;
     }
@@ -108,7 +95,7 @@ void TCellEditor::Replace(qsizetype from, qsizetype length, const QString& text)
     full_.replace(from, length, text);
     caret_ = from + text.size();
     allSelected_ = false;
-    windowed_ = full_.size() > LongText;
+    windowed_ = LongerThan(full_, LongText);
     if (windowed_) {
         ShowWindow();
     } else {
@@ -119,9 +106,16 @@ void TCellEditor::Replace(qsizetype from, qsizetype length, const QString& text)
     emit TextTyped();
 }
 
+bool TCellEditor::StaysShort(const QString& added) const {
+    return !windowed_ && !LongerThan(added, LongText) && !LongerThan(text() + added, LongText);
+}
+
 void TCellEditor::ShowWindow() {
-    shownFrom_ = BoundaryBefore(full_, std::max<qsizetype>(0, caret_ - ShownAround));
-    shownTo_ = BoundaryAfter(full_, std::min(full_.size(), caret_ + ShownAround));
+    const TCharacterBoundaries boundaries(full_, caret_);
+    shownFrom_ =
+        std::min(boundaries.AtOrAfter(std::max<qsizetype>(0, caret_ - ShownAround)), caret_);
+    shownTo_ =
+        std::max(boundaries.AtOrBefore(std::min(full_.size(), caret_ + ShownAround)), caret_);
     mark_ = shownFrom_ > 0 ? HiddenMark.size() : 0;
     QString shown = full_.mid(shownFrom_, shownTo_ - shownFrom_);
     if (shownFrom_ > 0) {
@@ -148,10 +142,10 @@ void TCellEditor::Remove(bool before) {
     if (allSelected_) {
         Replace(0, full_.size(), {});
     } else if (before && caret_ > 0) {
-        const qsizetype from = PreviousCharacter(full_, caret_);
+        const qsizetype from = TCharacterBoundaries(full_, caret_).Before(caret_);
         Replace(from, caret_ - from, {});
     } else if (!before && caret_ < full_.size()) {
-        Replace(caret_, NextCharacter(full_, caret_) - caret_, {});
+        Replace(caret_, TCharacterBoundaries(full_, caret_).After(caret_) - caret_, {});
     }
 }
 
@@ -199,14 +193,14 @@ bool TCellEditor::WindowedKey(QKeyEvent* event) {
                event->key() == Qt::Key_End) {
         MoveCaret(full_.size());
     } else if (event->key() == Qt::Key_Left) {
-        MoveCaret(allSelected_ ? 0 : PreviousCharacter(full_, caret_));
+        MoveCaret(allSelected_ ? 0 : TCharacterBoundaries(full_, caret_).Before(caret_));
     } else if (event->key() == Qt::Key_Right) {
-        MoveCaret(allSelected_ ? full_.size() : NextCharacter(full_, caret_));
+        MoveCaret(allSelected_ ? full_.size() : TCharacterBoundaries(full_, caret_).After(caret_));
     } else if (event->key() == Qt::Key_Backspace) {
         Remove(true);
     } else if (event->key() == Qt::Key_Delete) {
         Remove(false);
-    } else if (IsPlainTyping(*event)) {
+    } else if (IsTyping(*event)) {
         Insert(event->text());
     } else {
         switch (event->key()) {
@@ -246,7 +240,7 @@ void TCellEditor::keyPressEvent(QKeyEvent* event) {
 
 void TCellEditor::inputMethodEvent(QInputMethodEvent* event) {
     const QString& commit = event->commitString();
-    if (windowed_ || text().size() + commit.size() > LongText) {
+    if (!StaysShort(commit)) {
         if (!commit.isEmpty()) {
             Insert(commit);
         }
@@ -316,7 +310,7 @@ void TCellEditor::mouseReleaseEvent(QMouseEvent* event) {
 
 void TCellEditor::dropEvent(QDropEvent* event) {
     const QString text = event->mimeData()->text();
-    if (!windowed_ && text.size() + this->text().size() <= LongText) {
+    if (StaysShort(text)) {
         QLineEdit::dropEvent(event);
         return;
     }

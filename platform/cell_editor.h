@@ -1,19 +1,17 @@
 // TCellEditor: the string grid's cell editor, a line editor whose cost does not grow with its text.
-// A text of up to LongText characters is edited as in any line editor. A longer one is held here
-// whole and the line editor shows only a window of it, ShownAround characters either side of the
-// caret with "…" where text is hidden; in that window the caret moves (arrows, Home, End, a click),
-// typing and pasting insert at the caret, Backspace and Delete remove one character, and Select
-// All selects the whole text, which typing, pasting, Backspace, Delete, Copy and Cut then act on.
-// Every way text comes in (keys, the clipboard by key, menu or middle click, drops, input
-// methods) goes through here, so a long text never reaches the line editor's layout and undo
-// history, which grow with the text.
+// A text of up to LongText characters (code points) is edited as in any line editor. A longer one
+// is held here whole and the line editor shows only a window of it, whole characters up to
+// ShownAround UTF-16 units either side of the caret, with "…" where text is hidden; in that window
+// the caret moves (arrows, Home, End, a click), typing and pasting insert at the caret, and the
+// arrows, Backspace and Delete step over one character as a reader sees it (a letter with its
+// accents, a whole emoji: text_boundaries.h); Select All selects the whole text, which typing,
+// pasting, Backspace, Delete, Copy and Cut then act on. Every way text comes in (keys, the
+// clipboard by key, menu or middle click, drops, input methods) goes through here, so a long text
+// never reaches the line editor's layout and undo history, which grow with the text.
 #pragma once
 
 #include <QLineEdit>
 #include <QString>
-
-// At most `length` characters from the start of text, never splitting a surrogate pair.
-QString LeadingPart(const QString& text, qsizetype length);
 
 class TCellEditor : public QLineEdit {
     Q_OBJECT
@@ -27,7 +25,7 @@ class TCellEditor : public QLineEdit {
     QString FullText() const { return windowed_ ? full_ : text(); }
     // Replaces the whole text, selected, as an editor opening on a cell shows it.
     void SetFullText(const QString& text);
-    // True while the text is longer than LongText and only a window of it is shown.
+    // True while the text is longer than LongText code points and only a window of it is shown.
     bool Windowed() const { return windowed_; }
 
   signals:
@@ -49,6 +47,8 @@ class TCellEditor : public QLineEdit {
     // Replaces the selection (or inserts at the caret) with text, of any length.
     void Insert(const QString& text);
     void Replace(qsizetype from, qsizetype length, const QString& text);
+    // True while the text is short and stays short with `added` put in.
+    bool StaysShort(const QString& added) const;
     void ShowWindow();
     bool WindowedKey(QKeyEvent* event);
     void MoveCaret(qsizetype to);

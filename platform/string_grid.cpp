@@ -4,11 +4,14 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "platform/cell_editor.h"
 #include "platform/fit_font.h"
+#include "platform/text_boundaries.h"
 
 namespace {
 
@@ -169,6 +172,26 @@ void TStringGrid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         FitFixedTexts();
     }
+}
+
+// A step that would land on a fixed cell lands on the nearest editable one instead, so Up from the
+// first line or Left from the first editable column stays put.
+QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    if (!to.isValid() || !IsFixed(to.column(), to.row())) {
+        return to;
+    }
+    return model()->index(std::max(to.row(), 1), std::max(to.column(), 1));
+}
+
+// A press on a heading or a row number leaves the current cell where it is.
+void TStringGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid() && IsFixed(at.column(), at.row())) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
 }
 
 // With a cell editor open, the editor's own handling stores the text and closes it; the key then

@@ -1,11 +1,12 @@
 // TStringGrid: a grid of texts addressed as Cells(col, row), column first. Column 0 and line 0 are
 // fixed: drawn in the button-face colour, neither selectable nor editable, and they serve as the
-// grid's headings (Qt's own header sections stay hidden). Every other cell takes any text of any
-// length; what is typed into a cell is stored with each keystroke, so a cell still open for editing
-// already holds what was typed. Enter opens the current cell for editing and closes it again, and
-// is never passed on to the window. A fixed cell's text too wide for its column under the system's
-// font is drawn smaller rather than cut. Cells are drawn as active while the window is, whether or
-// not the grid has the focus. Texts are UTF-8 at this interface.
+// grid's headings (Qt's own header sections stay hidden); neither keys nor clicks make one the
+// current cell. Every other cell takes any text of any length; what is typed into a cell is stored
+// with each keystroke, so a cell still open for editing already holds what was typed. Enter opens
+// the current cell for editing and closes it again, and is never passed on to the window. A fixed
+// cell's text too wide for its column under the system's font is drawn smaller rather than cut.
+// Cells are drawn as active while the window is, whether or not the grid has the focus. Texts are
+// UTF-8 at this interface.
 #pragma once
 
 #include <QTableWidget>
@@ -32,7 +33,9 @@ class TStringGrid : public QTableWidget {
     bool EditorMode() const { return state() == QAbstractItemView::EditingState; }
 
   protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void initViewItemOption(QStyleOptionViewItem* option) const override;
 

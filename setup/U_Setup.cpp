@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -69,6 +70,8 @@ TSetupDlg::TSetupDlg(QWidget* parent, std::optional<std::uint32_t> randomSeed)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setPlainText(MemoText);
     // The note's lines were set for a narrow design font, and the memo has no scroll bars.
     ShrinkFontToFit(*Memo1, 11);
@@ -85,6 +88,12 @@ TSetupDlg::TSetupDlg(QWidget* parent, std::optional<std::uint32_t> randomSeed)
     Memo1->setAccessibleName("Instructions");
     RandomBoardBtn->setAccessibleName("Random Board");
     RandomBoardBtn->setAccessibleDescription("Fill in random token counts");
+
+    // Ctrl+Return is the main window's Take key; here it would press the focused button as
+    // Return does. It does nothing in the dialog, keypad Enter included.
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
+        new QShortcut(keys, this);
+    }
 
     setTabOrder(OKBtn, Boardgrid);
     setTabOrder(Boardgrid, Memo1);

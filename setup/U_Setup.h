@@ -1,10 +1,10 @@
 // TSetupDlg: the dialog in which the player sets up a new board. A grid holds one count text per
-// row, typed in by the player or drawn at random ("Random Board"); a yellow note beside it says
-// how. The dialog closes only with OK or the window's close box (or Escape), and the grid keeps its
-// texts either way; ShowModal tells the caller which it was. Its owner window, when
-// given, is its transient parent and gets the keyboard focus back when it closes. InitializeGrid
-// seeds the program's random source and writes the headings, the row numbers and a first random
-// board.
+// row, typed in by the player or drawn at random ("Random Board"); a read-only yellow note beside
+// it says how. The dialog closes only with OK or the window's close box (or Escape), never with
+// Ctrl+Return (the main window's Take key), and the grid keeps its texts either way; ShowModal
+// tells the caller which it was. Its owner window, when given, is its transient parent and gets the
+// keyboard focus back when it closes. InitializeGrid seeds the program's random source and writes
+// the headings, the row numbers and a first random board.
 #pragma once
 
 #include <QDialog>

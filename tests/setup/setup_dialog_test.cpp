@@ -1,6 +1,7 @@
 // Tests of the board setup dialog: the grid's first filling and the random board, how ShowModal
 // reports each way of closing while the grid keeps what was typed (an open cell editor included),
-// Enter in the grid never closing the dialog, and the controls' places, texts and tab order.
+// Ctrl+Return pressing nothing, Enter in the grid never closing the dialog, and the controls'
+// places, texts (the note read-only) and tab order.
 #include "setup/U_Setup.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,18 @@ TEST(SetupDialogShowModal, ReportsHowItWasClosedAndKeepsTheTypedTexts) {
          mrOk},
         {"Enter on OK", [](TSetupDlg& d) { QTest::keyClick(d.OKBtn, Qt::Key_Return); }, mrOk},
         {"Space on OK", [](TSetupDlg& d) { QTest::keyClick(d.OKBtn, Qt::Key_Space); }, mrOk},
+        {"keypad Enter on OK",
+         [](TSetupDlg& d) { QTest::keyClick(d.OKBtn, Qt::Key_Enter, Qt::KeypadModifier); }, mrOk},
+        {"Ctrl+Return and Ctrl+Enter on OK do nothing, then the close box",
+         [](TSetupDlg& d) {
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+             QTest::keyClick(d.OKBtn, Qt::Key_Return, Qt::ControlModifier);
+             QTest::keyClick(d.OKBtn, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+             if (d.isVisible()) {
+                 d.close();
+             }
+         },
+         mrCancel},
         {"reject", [](TSetupDlg& d) { d.reject(); }, mrCancel},
         {"close box", [](TSetupDlg& d) { d.close(); }, mrCancel},
         {"Escape", [](TSetupDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }, mrCancel},
@@ -267,8 +280,9 @@ TEST(SetupDialogLayout, TitleSizeAndNote) {
                               "",
                               "Or click \"Random Board\" ",
                               "button below."};
-    EXPECT_EQ(dialog.Memo1->toPlainText().split('\n'), note);
-    EXPECT_FALSE(dialog.Memo1->isReadOnly());
+    QTest::keyClick(dialog.Memo1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(dialog.Memo1, "x");
+    EXPECT_EQ(dialog.Memo1->toPlainText().split('\n'), note) << "the note takes typing";
     EXPECT_EQ(dialog.Memo1->palette().color(QPalette::Base), QColor(255, 255, 0));
     EXPECT_LE(dialog.Memo1->font().pixelSize(), 16);
     EXPECT_GE(dialog.Memo1->font().pixelSize(), 11);

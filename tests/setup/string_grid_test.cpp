@@ -1,6 +1,8 @@
-// Tests of the string grid: which cells can be edited, texts kept byte for byte, lines added
-// empty, and the cell editor storing what is typed as it is typed, caret and length unharmed, and
-// keeping a text of megabytes whole while it paints and lays out only a bounded part of it.
+// Tests of the string grid: which cells can be edited and reached by keys and clicks, texts kept
+// byte for byte, lines added empty, and the cell editor storing what is typed as it is typed, caret
+// and length unharmed, keeping a text of megabytes whole while it paints and lays out only a
+// bounded part of it, and editing whole characters of any Unicode (a table of edits, one of what a
+// long text's window shows).
 #include "platform/string_grid.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +12,13 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/cell_editor.h"
 
@@ -24,6 +29,45 @@ QLineEdit* OpenEditor(TStringGrid& grid, int col, int row) {
     grid.setCurrentCell(row, col);
     QTest::keyClick(&grid, Qt::Key_F2);
     return qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, col)));
+}
+
+// Types text as one key press, as a keyboard or compose key delivers an emoji.
+void Type(QWidget* editor, const QString& text) {
+    QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+void Click(QWidget* editor, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(editor, key, modifiers);
+}
+
+// Places the caret `count` characters from the start of a long text.
+void CaretAt(QWidget* editor, int count) {
+    Click(editor, Qt::Key_Home);
+    for (int step = 0; step < count; ++step) {
+        Click(editor, Qt::Key_Right);
+    }
+}
+
+const QString Emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // one code point
+const QString ThumbsUpMedium = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");  // two
+const QString Flags = QString::fromUtf8(
+    "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7"    // France
+    "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA");  // Germany
+const QString Family =
+    QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+const QString AccentedE = QString::fromUtf8("e\xCC\x81");  // e and a combining acute accent
+
+QString Repeated(const QString& part, int times) {
+    return part.repeated(times);
+}
+
+// A text whose every stretch is told apart from its neighbours one place over.
+QString Patterned(int length) {
+    QString text;
+    for (int index = 0; index < length; ++index) {
+        text += QChar(u'A' + (index * 7) % 26);
+    }
+    return text;
 }
 
 class StringGridTest : public testing::Test {
@@ -48,6 +92,42 @@ TEST_F(StringGridTest, OnlyCellsOutsideTheFixedColumnAndLineOpenForEditing) {
             grid.setCurrentCell(1, 1);
         }
     }
+}
+
+// Up from the first line, Left from the first editable column and the other steps towards the
+// headings stay in the editable cells, where typing goes into the current cell; a click on a
+// heading or a row number leaves the current cell where it was.
+TEST_F(StringGridTest, TheKeyboardStaysInTheEditableCells) {
+    const struct {
+        const char* Name;
+        QPoint From;  // column, line
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        QPoint To;
+    } cases[] = {
+        {"Up from line 1", {1, 1}, Qt::Key_Up, Qt::NoModifier, {1, 1}},
+        {"Left from column 1", {1, 2}, Qt::Key_Left, Qt::NoModifier, {1, 2}},
+        {"Home", {2, 2}, Qt::Key_Home, Qt::NoModifier, {1, 2}},
+        {"Ctrl+Home", {2, 3}, Qt::Key_Home, Qt::ControlModifier, {1, 1}},
+        {"Page Up", {2, 3}, Qt::Key_PageUp, Qt::NoModifier, {2, 1}},
+        {"Down", {1, 1}, Qt::Key_Down, Qt::NoModifier, {1, 2}},
+        {"Right", {1, 1}, Qt::Key_Right, Qt::NoModifier, {2, 1}},
+    };
+    grid.setFocus();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        grid.setCurrentCell(c.From.y(), c.From.x());
+        QTest::keyClick(&grid, c.Key, c.Modifiers);
+        EXPECT_EQ(QPoint(grid.currentColumn(), grid.currentRow()), c.To);
+    }
+    grid.setCurrentCell(1, 1);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    for (const QPoint fixed : {QPoint(1, 0), QPoint(0, 1)}) {
+        const QRect cell = grid.visualRect(grid.model()->index(fixed.y(), fixed.x()));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+    QTest::keyClicks(grid.focusWidget(), "7");
+    EXPECT_EQ(grid.Cells(1, 1), "7");
 }
 
 TEST_F(StringGridTest, KeepsTextsByteForByteAndIgnoresCellsOutside) {
@@ -92,17 +172,19 @@ TEST_F(StringGridTest, TypedTextIsStoredWhileTheEditorIsStillOpen) {
     EXPECT_EQ(editor->cursorPosition(), 4);
 }
 
-// Records the longest text the grid's cells hand to the style for painting.
+// Records the texts the grid's cells hand to the style for painting, and the longest.
 class TPaintedTextRecorder : public QProxyStyle {
   public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option)) {
             longest = std::max(longest, item->text.size());
+            texts.insert(item->text);
         }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
     mutable qsizetype longest = 0;
+    mutable QSet<QString> texts;
 };
 
 // A text of megabytes is kept whole, while the cell paints and the editor lays out only a bounded
@@ -147,6 +229,18 @@ TEST_F(StringGridTest, KeepsAVeryLongTextWholeWhilePaintingAndEditingABoundedPar
     EXPECT_EQ(grid.Cells(1, 1), "42");
 }
 
+// A cell paints no more than the start of a long text, which ends before a surrogate pair rather
+// than in the middle of one.
+TEST_F(StringGridTest, PaintsTheStartOfALongTextWithoutSplittingAnEmoji) {
+    auto* recorder = new TPaintedTextRecorder;
+    recorder->setParent(&grid);
+    grid.setStyle(recorder);
+    const QString start(255, QChar('7'));
+    grid.SetCells(1, 1, (start + Emoji + QString(2000, '8')).toStdString());
+    grid.repaint();
+    EXPECT_TRUE(recorder->texts.contains(start));
+}
+
 // A long text comes in by an input method at the caret, or by typing past the editor's own bound,
 // and the editor hands over to its window at once; emptied, it edits in itself again.
 TEST_F(StringGridTest, EveryWayInKeepsTheTextWholeAndTheEditorBounded) {
@@ -175,6 +269,172 @@ TEST_F(StringGridTest, EveryWayInKeepsTheTextWholeAndTheEditorBounded) {
     const std::string typed = grid.Cells(1, 2);
     EXPECT_EQ(typed.size(), static_cast<std::size_t>(TCellEditor::LongText) + 2);
     EXPECT_EQ(typed.substr(typed.size() - 3), "123");
+}
+
+struct TEditCase {
+    const char* Name;
+    QString Text;  // the cell's text as the editor opens, all of it selected
+    std::function<void(TCellEditor&)> Edit;
+    QString Expected;
+    bool Windowed;
+};
+
+// Editing a cell's text: the limit counted in characters, and in a long text typing of any
+// Unicode, and the arrows, Backspace and Delete stepping over whole characters.
+TEST_F(StringGridTest, TheCellEditorEditsWholeCharactersAndCountsThemForItsLimit) {
+    const QString longText(1500, QChar('a'));
+    const std::vector<TEditCase> cases = {
+        {"an emoji typed into a long text", longText,
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_End);
+             Type(&e, Emoji);
+         },
+         longText + Emoji, true},
+        {"Left over a letter with its accent", "a" + Repeated(AccentedE, 1500),
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_End);
+             Click(&e, Qt::Key_Left);
+             Type(&e, "x");
+         },
+         "a" + Repeated(AccentedE, 1499) + "x" + AccentedE, true},
+        {"Right over an emoji with its skin tone", ThumbsUpMedium + longText,
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_Home);
+             Click(&e, Qt::Key_Right);
+             Type(&e, "x");
+         },
+         ThumbsUpMedium + "x" + longText, true},
+        {"Backspace after an emoji", longText + Emoji,
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_End);
+             Click(&e, Qt::Key_Backspace);
+         },
+         longText, true},
+        {"Backspace after a run of flags", longText + Repeated(Flags, 200),
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_End);
+             Click(&e, Qt::Key_Backspace);
+         },
+         longText + Repeated(Flags, 199) + Flags.left(4), true},
+        {"Delete before a family joined by zero-width joiners", Family + longText,
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_Home);
+             Click(&e, Qt::Key_Delete);
+         },
+         longText, true},
+        {"Left with the whole text selected", longText,
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_Left);
+             Type(&e, "x");
+         },
+         "x" + longText, true},
+        {"Left in a letter with more accents than the stretch looked at",
+         longText + "e" + Repeated(AccentedE.right(1), 300),
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_End);
+             Click(&e, Qt::Key_Left);
+             Type(&e, "x");
+         },
+         longText + "e" + Repeated(AccentedE.right(1), 299) + "x" + AccentedE.right(1), true},
+        {"exactly the limit, in emoji", Repeated(Emoji, TCellEditor::LongText),
+         [](TCellEditor& e) { Click(&e, Qt::Key_End); }, Repeated(Emoji, TCellEditor::LongText),
+         false},
+        {"one over the limit, typed", Repeated(Emoji, TCellEditor::LongText),
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_End);
+             Type(&e, Emoji);
+         },
+         Repeated(Emoji, TCellEditor::LongText + 1), true},
+        {"one over the limit, opened", Repeated(Emoji, TCellEditor::LongText + 1),
+         [](TCellEditor& e) { Click(&e, Qt::Key_End); }, Repeated(Emoji, TCellEditor::LongText + 1),
+         true},
+        {"back to the limit by Backspace", Repeated(Emoji, TCellEditor::LongText + 1),
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_End);
+             Click(&e, Qt::Key_Backspace);
+         },
+         Repeated(Emoji, TCellEditor::LongText), false},
+        {"an empty paste over the whole text", longText,
+         [](TCellEditor& e) {
+             QGuiApplication::clipboard()->clear();
+             Click(&e, Qt::Key_V, Qt::ControlModifier);
+         },
+         "", false},
+        {"an empty paste at the caret", longText,
+         [](TCellEditor& e) {
+             QGuiApplication::clipboard()->clear();
+             Click(&e, Qt::Key_Home);
+             Click(&e, Qt::Key_V, Qt::ControlModifier);
+         },
+         longText, true},
+    };
+    for (const TEditCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        grid.SetCells(1, 1, c.Text.toStdString());
+        auto* editor = qobject_cast<TCellEditor*>(OpenEditor(grid, 1, 1));
+        ASSERT_NE(editor, nullptr);
+        c.Edit(*editor);
+        EXPECT_EQ(grid.Cells(1, 1), c.Expected.toStdString());
+        EXPECT_EQ(editor->Windowed(), c.Windowed);
+        grid.closePersistentEditor(grid.item(1, 1));
+        grid.setCurrentCell(1, 2);
+    }
+}
+
+struct TWindowCase {
+    const char* Name;
+    QString Text;
+    std::function<void(TCellEditor&)> Edit;
+    QString Shown;
+    int Caret;  // in the text shown
+};
+
+// What a long text's window shows: whole characters up to ShownAround either side of the caret,
+// "…" where text is hidden, the caret at its place among them; a click lands where it shows.
+TEST_F(StringGridTest, ALongTextsWindowShowsWholeCharactersAroundTheCaret) {
+    const QString text = Patterned(1500);
+    const QString withEmoji = text.left(199) + Emoji + text.mid(199);
+    // With the caret in the middle, a click a pixel right of a place in the text shown: 0 before
+    // the leading "…", 1 after it.
+    const auto clickBeside = [](int shownPlace) {
+        return [shownPlace](TCellEditor& e) {
+            CaretAt(&e, 300);
+            e.setCursorPosition(shownPlace);
+            const QPoint place = e.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QTest::mouseClick(&e, Qt::LeftButton, Qt::NoModifier, place + QPoint(1, 0));
+        };
+    };
+    const std::vector<TWindowCase> cases = {
+        {"at the start", text, [](TCellEditor& e) { Click(&e, Qt::Key_Home); },
+         text.left(100) + "\u2026", 0},
+        {"at the end", text, [](TCellEditor& e) { Click(&e, Qt::Key_End); },
+         "\u2026" + text.right(100), 101},
+        {"in the middle", text, [](TCellEditor& e) { CaretAt(&e, 300); },
+         "\u2026" + text.mid(200, 200) + "\u2026", 101},
+        {"the first character just hidden", text, [](TCellEditor& e) { CaretAt(&e, 101); },
+         "\u2026" + text.mid(1, 200) + "\u2026", 101},
+        {"an emoji across the left bound stays out", withEmoji,
+         [](TCellEditor& e) { CaretAt(&e, 299); },
+         "\u2026" + withEmoji.mid(201, 99 + 100) + "\u2026", 100},
+        {"an emoji across the right bound stays out", withEmoji,
+         [](TCellEditor& e) { CaretAt(&e, 100); }, withEmoji.left(199) + "\u2026", 100},
+        {"a click just after the leading mark", text, clickBeside(1),
+         "\u2026" + text.mid(100, 200) + "\u2026", 101},
+        {"a click on the leading mark", text, clickBeside(0),
+         "\u2026" + text.mid(100, 200) + "\u2026", 101},
+    };
+    for (const TWindowCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        grid.SetCells(1, 1, c.Text.toStdString());
+        auto* editor = qobject_cast<TCellEditor*>(OpenEditor(grid, 1, 1));
+        ASSERT_NE(editor, nullptr);
+        c.Edit(*editor);
+        EXPECT_EQ(editor->text().toStdString(), c.Shown.toStdString());
+        EXPECT_EQ(editor->cursorPosition(), c.Caret);
+        EXPECT_FALSE(editor->hasSelectedText());
+        grid.closePersistentEditor(grid.item(1, 1));
+        grid.setCurrentCell(1, 2);
+    }
 }
 
 TEST_F(StringGridTest, TakesTextsLongerThanALineEditorsUsualLimit) {

@@ -1,7 +1,9 @@
-// How the two windows sit on the screen and read under the system's look: where a window opens on
-// screens large and small, the setup dialog's owner window (its transient parent, which gets the
-// keyboard focus back when the dialog closes), and texts that keep to their boxes under the system
-// font. The whole set also runs under a wide font (wide-font.conf, see CMakeLists.txt).
+// How the windows sit on the screen and read under the system's look: where a window opens on
+// screens large and small, the main window and the help window on a small screen, the setup
+// dialog's owner window (its transient parent, which gets the keyboard focus back when the dialog
+// closes), and texts that keep to their boxes under the system font. The whole set also runs under
+// a wide font (wide-font.conf), and the small-screen cases on a small screen (small-screen.json;
+// see CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,9 +18,11 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/fit_font.h"
 #include "platform/window_placement.h"
 #include "setup/U_Setup.h"
 #include "ui/U_Main.h"
+#include "ui/help_window.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -49,6 +53,57 @@ TEST(WindowPlacement, TheSmallestSizeGivesWayToTheAvailableArea) {
     EXPECT_EQ(SmallestWindowSize(design, {0, 0, 800, 600}), design);
     EXPECT_EQ(SmallestWindowSize(design, {0, 0, 533, 400}), QSize(533, 400));
     EXPECT_EQ(SmallestWindowSize(design, {0, 0, 600, 500}), QSize(600, 446));
+}
+
+// On a screen whose free area is smaller than the main window's design size (the small-screen
+// run, small-screen.json): skipped on larger screens.
+class SmallScreenTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        area = form.screen()->availableGeometry();
+        if (area.size().expandedTo(TForm1::DesignClientSize) == area.size()) {
+            GTEST_SKIP() << "the screen's free area holds the design size: see small-screen.json";
+        }
+        WindowTest::SetUp();
+    }
+
+    QRect area;
+};
+
+// The main window can be made as small as the free area, and the help window opens within it.
+TEST_F(SmallScreenTest, TheMainWindowsSmallestSizeAndTheHelpWindowKeepToTheFreeArea) {
+    EXPECT_LE(form.minimumWidth(), area.width());
+    EXPECT_LE(form.minimumHeight(), area.height());
+    form.resize(area.size());
+    EXPECT_EQ(form.size(), area.size());
+
+    THelpWindow& help = ShowHelpWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    EXPECT_LE(help.frameGeometry().width(), area.width());
+    EXPECT_LE(help.frameGeometry().height(), area.height());
+    help.close();
+}
+
+// One line fitted to a width: left as it is where it fits, otherwise drawn at the largest pixel
+// size that fits, and never below the floor.
+TEST(FitFont, ALineTakesTheLargestSizeThatFitsAndNeverGoesBelowTheFloor) {
+    QFont font = QApplication::font();
+    font.setPointSize(14);
+    const QString line = QStringLiteral("# of tokens");
+    const int natural = QFontMetrics(font).horizontalAdvance(line);
+    constexpr int Floor = 8;
+
+    EXPECT_EQ(ShrinkFontToFit(font, Floor, line, natural), font);
+
+    const QFont shrunk = ShrinkFontToFit(font, Floor, line, natural * 2 / 3);
+    EXPECT_LT(shrunk.pixelSize(), QFontInfo(font).pixelSize());
+    EXPECT_GT(shrunk.pixelSize(), Floor);
+    EXPECT_LE(QFontMetrics(shrunk).horizontalAdvance(line), natural * 2 / 3);
+    QFont oneLarger = shrunk;
+    oneLarger.setPixelSize(shrunk.pixelSize() + 1);
+    EXPECT_GT(QFontMetrics(oneLarger).horizontalAdvance(line), natural * 2 / 3);
+
+    EXPECT_EQ(ShrinkFontToFit(font, Floor, line, 1).pixelSize(), Floor);
 }
 
 class LooksTest : public WindowTest {};
