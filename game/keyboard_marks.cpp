@@ -56,6 +56,7 @@ std::optional<THint> TNimGame::Hint() {
         SetMark(*tokens[tokens.size() - 1 - marked], true);
     }
     state_.SelRow = move.Row;
+    assisted_ = true;
     view_.RepaintBoard();
     return THint{move.Row, move.Count, HasWinningMove(sizes, state_.LastTakerLoses)};
 }

@@ -24,6 +24,7 @@
 #include "ui/board_panel.h"
 #include "ui/help_window.h"
 #include "ui/key_table.h"
+#include "ui/strength_names.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause)
     pacingTimer_.setSingleShot(true);
     connect(&pacingTimer_, &QTimer::timeout, this, [this] { game_.PacingTimerFired(); });
     CreateControls();
+    aboutLine_ = StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))->text();
     CreateKeyActions();
     setupDlg_.SetOwnerWindow(this);
     resize(DesignClientSize);
@@ -259,10 +261,14 @@ int TForm1::PanelHeight() const {
 }
 
 // Spoken every time, the same turn shown again as a new game starts (its log still empty)
-// included.
+// included; a game against a computer that is not Perfect starts with its level.
 void TForm1::ShowTurnCaption(const std::string& caption) {
     const QString title = QString::fromStdString(caption);
     HumanRGrp->setTitle(title);
+    if (PlayList->count() == 0 && PlayersItem() > 0 &&
+        ComputerStrength() != TComputerStrength::Perfect) {
+        Panel1->Announce(tr("Computer: %1").arg(StrengthName(ComputerStrength())));
+    }
     Panel1->AnnounceTurn(title, PlayList->count() == 0);
 }
 
@@ -309,6 +315,25 @@ void TForm1::ShowPanelCaption(const std::string& caption) {
 void TForm1::RepaintBoard() {
     Panel1->update();
     Panel1->AnnounceBoardChange();
+}
+
+void TForm1::GameFinished(const TGameOutcome&) {}
+
+void TForm1::SetComputerStrength(TComputerStrength strength) {
+    if (strength == ComputerStrength() || SetupDialogOpen()) {
+        return;
+    }
+    game_.SetStrength(strength);
+    ShowAboutLine();
+    game_.StartGame();
+}
+
+void TForm1::ShowAboutLine() {
+    QString line = aboutLine_;
+    if (ComputerStrength() != TComputerStrength::Perfect) {
+        line += tr(" · Computer: %1").arg(StrengthName(ComputerStrength()));
+    }
+    StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))->setText(line);
 }
 
 void TForm1::StartPacingTimer(std::chrono::milliseconds pause) {

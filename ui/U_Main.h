@@ -46,6 +46,11 @@ class TForm1 : public QWidget, private TGameView {
 
     const TNimGame& Game() const { return game_; }
 
+    // The computer's level. A change starts a new game, as a change of Players does, and shows
+    // in the status bar's about line while the level is not Perfect.
+    TComputerStrength ComputerStrength() const { return game_.Strength(); }
+    void SetComputerStrength(TComputerStrength strength);
+
   public slots:
     void TakeBtnClick();
     void NewGameBtnClick();
@@ -66,6 +71,7 @@ class TForm1 : public QWidget, private TGameView {
     void AddKeyAction(const TKeyBinding& binding, const QList<QKeySequence>& shortcuts, int key);
     void RunKeyCommand(TKeyCommand command, int key);
     void ShowHint();
+    void ShowAboutLine();
     void AnnounceMarks();
     void SelectLastLogLine();
     bool SetupDialogOpen() const;
@@ -83,6 +89,7 @@ class TForm1 : public QWidget, private TGameView {
     void RemoveLastMoveLogLine() override;
     void ShowPanelCaption(const std::string& caption) override;
     void RepaintBoard() override;
+    void GameFinished(const TGameOutcome& outcome) override;
     void StartPacingTimer(std::chrono::milliseconds pause) override;
     void StopPacingTimer() override;
 
@@ -90,4 +97,5 @@ class TForm1 : public QWidget, private TGameView {
     bool resizedWhileSetupOpen_ = false;
     TNimGame game_;
     QTimer pacingTimer_;
+    QString aboutLine_;  // the status bar's about line as described, without the level
 };

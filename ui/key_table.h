@@ -21,6 +21,8 @@ enum class TKeyCommand {
     NewGame,
     RestoreGame,
     Help,
+    NextStrength,
+    PreviousStrength,
     CloseWindow,
 };
 

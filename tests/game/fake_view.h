@@ -26,6 +26,7 @@ class FakeView : public TGameView {
     bool TimerPending = false;
     std::chrono::milliseconds TimerPause{0};
     std::function<void()> OnRepaint;
+    std::vector<TGameOutcome> Outcomes;
 
     std::string CountText(int row) const override { return Counts.at(row); }
     int PlayersItem() const override { return Players; }
@@ -53,6 +54,7 @@ class FakeView : public TGameView {
             OnRepaint();
         }
     }
+    void GameFinished(const TGameOutcome& outcome) override { Outcomes.push_back(outcome); }
     void StartPacingTimer(std::chrono::milliseconds pause) override {
         TimerPending = true;
         TimerPause = pause;
