@@ -20,6 +20,7 @@
 #include "platform/radio_group.h"
 #include "platform/window_placement.h"
 #include "setup/U_Setup.h"
+#include "store/user_data.h"
 #include "ui/app_icon.h"
 #include "ui/board_panel.h"
 #include "ui/help_window.h"
@@ -43,8 +44,8 @@ void Describe(QWidget* control, const QString& accessibleName, const QString& de
 
 }  // namespace
 
-TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause)
-    : setupDlg_(setupDlg), game_(*this, computerPause), pacingTimer_(this) {
+TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause, TUserData* userData)
+    : setupDlg_(setupDlg), userData_(userData), game_(*this, computerPause), pacingTimer_(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("NIM"));
     setWindowIcon(NimAppIcon());
@@ -317,7 +318,11 @@ void TForm1::RepaintBoard() {
     Panel1->AnnounceBoardChange();
 }
 
-void TForm1::GameFinished(const TGameOutcome&) {}
+void TForm1::GameFinished(const TGameOutcome& outcome) {
+    if (userData_ != nullptr) {
+        userData_->Record().Add(outcome);
+    }
+}
 
 void TForm1::SetComputerStrength(TComputerStrength strength) {
     if (strength == ComputerStrength() || SetupDialogOpen()) {

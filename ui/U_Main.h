@@ -22,6 +22,7 @@ class QStatusBar;
 class TBoardPanel;
 class TRadioGroup;
 class TSetupDlg;
+class TUserData;
 
 class TForm1 : public QWidget, private TGameView {
     Q_OBJECT
@@ -29,8 +30,10 @@ class TForm1 : public QWidget, private TGameView {
     // The client area the controls are laid out for; also the window's smallest size.
     static constexpr QSize DesignClientSize{640, 446};
 
+    // userData keeps the record of games and the settings; without it nothing is kept.
     explicit TForm1(TSetupDlg& setupDlg,
-                    std::chrono::milliseconds computerPause = TNimGame::DefaultComputerPause);
+                    std::chrono::milliseconds computerPause = TNimGame::DefaultComputerPause,
+                    TUserData* userData = nullptr);
     ~TForm1() override;
 
     QGroupBox* HumanRGrp = nullptr;
@@ -94,6 +97,7 @@ class TForm1 : public QWidget, private TGameView {
     void StopPacingTimer() override;
 
     TSetupDlg& setupDlg_;
+    TUserData* userData_;
     bool resizedWhileSetupOpen_ = false;
     TNimGame game_;
     QTimer pacingTimer_;

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,3 +73,10 @@ class FakeView : public TGameView {
         return steps;
     }
 };
+
+inline void PrintTo(const TGameOutcome& outcome, std::ostream* out) {
+    *out << "{players " << outcome.Players << (outcome.LastTakerLoses ? ", loses" : ", wins")
+         << ", level " << StrengthKey(outcome.Strength)
+         << (outcome.FirstPlayerWon ? ", first won" : ", second won")
+         << (outcome.Assisted ? ", assisted}" : "}");
+}
