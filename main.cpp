@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("io.github.nim_desktop.nim"));
     QAccessible::installFactory(&NimAccessibleFactory);
 
-    TUserData userData(TUserData::ThisUsersDataFolder());
+    TUserData userData(TUserData::DefaultDataFolder(), TUserData::DefaultSettingsFile());
     TSetupDlg SetupDlg;
     TForm1 Form1(SetupDlg, TNimGame::DefaultComputerPause, &userData);
     Form1.show();

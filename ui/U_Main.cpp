@@ -26,6 +26,7 @@
 #include "ui/help_window.h"
 #include "ui/key_table.h"
 #include "ui/strength_names.h"
+#include "ui/window_place_keeper.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause, TUs
     aboutLine_ = StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))->text();
     CreateKeyActions();
     setupDlg_.SetOwnerWindow(this);
+    if (userData_ != nullptr) {
+        game_.SetStrength(userData_->Settings().Strength());
+        ShowAboutLine();
+    }
     resize(DesignClientSize);
     if (const QScreen* screen = this->screen()) {
         setMinimumSize(SmallestWindowSize(DesignClientSize, screen->availableGeometry()));
@@ -241,7 +246,12 @@ bool TForm1::InputBlocked() const {
     return SetupDialogOpen();
 }
 
+// The help window takes its kept size and place as it is first made.
 void TForm1::ShowHelp() {
+    if (userData_ != nullptr &&
+        findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
+        KeepWindowPlace(*new THelpWindow(this), userData_->Settings(), TKeptWindow::Help);
+    }
     ShowHelpWindow(*this);
 }
 
@@ -329,6 +339,9 @@ void TForm1::SetComputerStrength(TComputerStrength strength) {
         return;
     }
     game_.SetStrength(strength);
+    if (userData_ != nullptr) {
+        userData_->Settings().SetStrength(strength);
+    }
     ShowAboutLine();
     game_.StartGame();
 }
