@@ -25,6 +25,7 @@
 #include "ui/board_panel.h"
 #include "ui/help_window.h"
 #include "ui/key_table.h"
+#include "ui/statistics_window.h"
 #include "ui/strength_names.h"
 #include "ui/window_place_keeper.h"
 
@@ -328,9 +329,21 @@ void TForm1::RepaintBoard() {
     Panel1->AnnounceBoardChange();
 }
 
+// The record counts the game, and an open statistics window shows it at once.
 void TForm1::GameFinished(const TGameOutcome& outcome) {
+    if (userData_ == nullptr) {
+        return;
+    }
+    userData_->Record().Add(outcome);
+    auto* statistics = findChild<TStatisticsWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (statistics != nullptr && statistics->isVisible()) {
+        statistics->Refresh();
+    }
+}
+
+void TForm1::ShowStatistics() {
     if (userData_ != nullptr) {
-        userData_->Record().Add(outcome);
+        ShowStatisticsWindow(*this, userData_->Record(), userData_->Settings());
     }
 }
 

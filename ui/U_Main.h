@@ -53,6 +53,8 @@ class TForm1 : public QWidget, private TGameView {
     // in the status bar's about line while the level is not Perfect.
     TComputerStrength ComputerStrength() const { return game_.Strength(); }
     void SetComputerStrength(TComputerStrength strength);
+    // Opens the statistics window (made on first use); nothing when no user data is kept.
+    void ShowStatistics();
 
   public slots:
     void TakeBtnClick();

@@ -46,6 +46,7 @@ const std::vector<TKeyBinding>& MainWindowKeys() {
          {"Shift+L"},
          "Shift+L",
          "Computer strength: the level before; a new game starts."},
+        {TKeyCommand::Statistics, {"S"}, "S", "Open the statistics of the games played."},
         {TKeyCommand::CloseWindow, {"Ctrl+Q", "Ctrl+W"}, "Ctrl+Q, Ctrl+W", "Quit NIM."},
     };
     return keys;

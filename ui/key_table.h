@@ -23,6 +23,7 @@ enum class TKeyCommand {
     Help,
     NextStrength,
     PreviousStrength,
+    Statistics,
     CloseWindow,
 };
 

@@ -96,6 +96,9 @@ void TForm1::RunKeyCommand(TKeyCommand command, int key) {
         case TKeyCommand::PreviousStrength:
             SetComputerStrength(StrengthAfter(ComputerStrength(), -1));
             break;
+        case TKeyCommand::Statistics:
+            ShowStatistics();
+            break;
         case TKeyCommand::CloseWindow:
             close();
             break;
