@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr QSize DefaultSize{620, 420};
+constexpr QSize DefaultSize{780, 360};
 constexpr QSize SmallestSize{320, 200};
 
 QString RowName(const TRecordKey& key) {
@@ -95,7 +95,8 @@ TStatisticsWindow::TStatisticsWindow(TGameRecord& record, QWidget* owner)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setMinimumSectionSize(64);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setAccessibleName(tr("Games played"));
     table_->setAccessibleDescription(
