@@ -273,20 +273,21 @@ int TForm1::PanelHeight() const {
 }
 
 // Spoken every time, the same turn shown again as a new game starts (its log still empty)
-// included; a game against a computer that is not Perfect starts with its level.
+// included.
 void TForm1::ShowTurnCaption(const std::string& caption) {
     const QString title = QString::fromStdString(caption);
     HumanRGrp->setTitle(title);
-    if (PlayList->count() == 0 && PlayersItem() > 0 &&
-        ComputerStrength() != TComputerStrength::Perfect) {
-        Panel1->Announce(tr("Computer: %1").arg(StrengthName(ComputerStrength())));
-    }
     Panel1->AnnounceTurn(title, PlayList->count() == 0);
 }
 
+// Every game start clears the log: a game against a computer that is not Perfect starts by
+// saying its level, before the board and the turn.
 void TForm1::ClearMoveLog() {
     PlayList->clear();
     StatusBar1->clearMessage();
+    if (PlayersItem() > 0 && ComputerStrength() != TComputerStrength::Perfect) {
+        Panel1->Announce(tr("Computer: %1").arg(StrengthName(ComputerStrength())));
+    }
 }
 
 // The new line is spoken and selected.
