@@ -1,19 +1,21 @@
 // The record's file: games counted and read back; a bad file kept aside and a fresh record begun,
-// said once; a folder that cannot be written; a crash between writing and replacing the file; and
+// said once; a folder that cannot be written; a crash while the new file is written; and
 // two real processes counting games at the same moment, losing none.
 #include "store/game_record.h"
 
 #include "record_print.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTemporaryDir>
+#include <csignal>
 
 namespace {
 
@@ -110,33 +112,46 @@ TEST_F(GameRecordTest, AFolderThatCannotBeWrittenLeavesTheGameToPlayOnAndIsSaidO
     EXPECT_TRUE(blocked.Notice().contains(QStringLiteral("cannot be saved")));
 }
 
-TEST_F(GameRecordTest, AnUnreadableFileIsNeitherWrittenOverNorMoved) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
-    record.Add(BeginnerWin);
-    QFile::setPermissions(record.FilePath(), QFileDevice::WriteOwner);
-    record.Add(BeginnerWin);
-    QFile::setPermissions(record.FilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(record.Read().at(BeginnerRow).Played, 1);
-    EXPECT_EQ(FilesBeside(), QStringList{"statistics.txt"});
+// A record that is there but cannot be opened (here a folder in its place, which root cannot
+// open as a file either) must not be written over or moved aside: it may hold counts.
+TEST_F(GameRecordTest, ARecordThatCannotBeOpenedIsNeitherWrittenOverNorMoved) {
+    ASSERT_TRUE(QDir().mkpath(record.FilePath()));
+    EXPECT_EQ(StderrLines([&] {
+                  record.Add(BeginnerWin);
+                  EXPECT_TRUE(record.Read().empty());
+              }),
+              1);
+    EXPECT_TRUE(QFileInfo(record.FilePath()).isDir());
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.damaged-*")}).isEmpty());
+    EXPECT_TRUE(record.Notice().contains(QStringLiteral("cannot be saved")));
 }
 
-// A process that dies after writing the new record and before it replaces the old one.
-TEST_F(GameRecordTest, ACrashBetweenWritingAndReplacingLeavesTheOldRecord) {
-    record.Add(BeginnerWin);
+// A NIM that dies while it writes the record, killed by the system when the new file grows past
+// a size limit (and so before it could replace the old one), holding the lock: the old record is
+// whole, and the next game counts in it.
+TEST_F(GameRecordTest, ACrashWhileWritingLeavesTheOldRecordWhole) {
+    for (int players = 0; players < 3; ++players) {
+        for (const TComputerStrength level : ComputerStrengths) {
+            record.Add({players, false, level, true, false});
+            record.Add({players, true, level, false, false});
+        }
+    }
     const QByteArray before = ReadFile(record.FilePath());
+    constexpr rlim_t SizeLimit = 400;
+    ASSERT_GT(before.size(), static_cast<qsizetype>(SizeLimit));
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        QSaveFile file(record.FilePath());
-        const bool written =
-            file.open(QIODevice::WriteOnly) && file.write("NIM record of") > 0 && file.flush();
-        _exit(written ? 0 : 1);
+        const rlimit noCore{0, 0};
+        const rlimit small{SizeLimit, SizeLimit};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &small);
+        record.Add(BeginnerWin);
+        _exit(0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the writer was not killed";
     EXPECT_EQ(ReadFile(record.FilePath()), before);
     record.Add(BeginnerWin);
     EXPECT_EQ(record.Read().at(BeginnerRow).Played, 2);
