@@ -1,7 +1,7 @@
 // NIM's start-up: the command line (help and version need no display, and fail when their output
-// is lost), the display check, the application, the setup dialog (hidden until New Game asks for
-// it), the main window, then the event loop. Closing the main window ends the program; nothing is
-// saved.
+// is lost), the display check, the application, the user's kept data (the record of games and the
+// settings, read when needed), the setup dialog (hidden until New Game asks for it), the main
+// window, then the event loop. Closing the main window ends the program.
 #include <QAccessible>
 #include <QApplication>
 #include <cerrno>
@@ -13,6 +13,7 @@
 #include "platform/command_line.h"
 #include "platform/display_open_guard.h"
 #include "setup/U_Setup.h"
+#include "store/user_data.h"
 #include "ui/U_Main.h"
 #include "ui/accessible_factory.h"
 #include "ui/program_texts.h"
@@ -73,8 +74,9 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
     QAccessible::installFactory(&NimAccessibleFactory);
 
+    TUserData userData(TUserData::DefaultDataFolder(), TUserData::DefaultSettingsFile());
     TSetupDlg SetupDlg;
-    TForm1 Form1(SetupDlg);
+    TForm1 Form1(SetupDlg, TNimGame::DefaultComputerPause, &userData);
     Form1.show();
     return QApplication::exec();
 }
