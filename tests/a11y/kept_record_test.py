@@ -20,7 +20,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from a11y_session import A11ySession, run_in_private_bus  # noqa: E402
-from checks import check, finish  # noqa: E402
+from checks import check, check_game_silent, failures, finish  # noqa: E402
 from keyboard_games_test import Game, choose_by_keyboard  # noqa: E402
 
 ROW = "Human vs. Computer, Last token taker wins, Beginner"
@@ -76,12 +76,15 @@ def main():
     run_in_private_bus()
     print("kept record: Beginner and the record of games across a restart", flush=True)
     with tempfile.TemporaryDirectory(prefix="nim-kept-") as home, \
-            A11ySession(sys.argv[1], app_env={"XDG_CONFIG_HOME": os.path.join(home, "config"),
-                                              "XDG_DATA_HOME": os.path.join(home, "data")}) as session:
+            A11ySession(sys.argv[1], "kept_record",
+                        app_env={"XDG_CONFIG_HOME": os.path.join(home, "config"),
+                                 "XDG_DATA_HOME": os.path.join(home, "data")}) as session:
         try:
             first_run(session)
             session.key("ctrl+q")
             session.restart_app()
+            check(not session.log("app-1").strip(),
+                  f"the first run printed nothing ({session.log('app-1').splitlines()[:5]})")
             second_run(session)
             record = os.path.join(home, "data", "NIM", "statistics.txt")
             check(os.path.exists(record), f"the record is in XDG_DATA_HOME: {record}")
@@ -89,8 +92,9 @@ def main():
                   "the settings are in XDG_CONFIG_HOME")
         except TimeoutError as error:
             check(False, f"{error}")
-            session.keep_files = True
-            print("kept record: the session's files are kept in " + session.workdir)
+        finally:
+            check_game_silent(session)
+            session.keep_files = bool(failures)
     finish("kept record")
 
 
