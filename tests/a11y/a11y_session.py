@@ -42,6 +42,8 @@ PRIVATE_BUS_FLAG = "NIM_A11Y_PRIVATE_BUS"
 SESSION_MARK = "NIM_A11Y_SESSION"
 # How Orca's debug log shows an utterance: SPEECH OUTPUT: 'text' followed by the voice.
 _SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:voice=\S+\s*)?\{", re.MULTILINE)
+# How it shows the object it follows: Changing locusOfFocus from [role | name] to [role | name].
+_FOCUS_LINE = re.compile(r"Changing locusOfFocus from .*? to \[(.*?) \| (.*?)\]\. Notify", re.MULTILINE)
 
 
 class SessionError(RuntimeError):
@@ -289,6 +291,10 @@ class A11ySession:
     def spoken(self):
         """Orca's speech so far, one utterance a line, from its debug log."""
         return [match.group(1) for match in _SPEECH_LINE.finditer(self.orca_log())]
+
+    def orca_focus(self):
+        """The objects Orca's focus went to so far, as (role, name), from its debug log."""
+        return [match.groups() for match in _FOCUS_LINE.finditer(self.orca_log())]
 
     def _start_app(self):
         env = dict(os.environ)
