@@ -467,12 +467,15 @@ TEST_F(StringGridTest, AssistiveTechnologyFindsTheOpenEditorInTheCellItEdits) {
     EXPECT_EQ(field->text(QAccessible::Value), "7");
     ASSERT_NE(field->parent(), nullptr);
     EXPECT_GE(field->parent()->indexOfChild(field), 0);
-    QAccessibleInterface* cell = field->parent();
-    while (cell && !cell->tableCellInterface()) {
-        cell->parent()->indexOfChild(cell);
-        cell = cell->parent();
+    // Up to the cell, each step asked as the AT-SPI bridge asks it.
+    QAccessibleInterface* cell = field;
+    while (cell->object() != &grid && !cell->tableCellInterface()) {
+        QAccessibleInterface* up = cell->parent();
+        ASSERT_NE(up, nullptr);
+        up->indexOfChild(cell);
+        cell = up;
     }
-    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->tableCellInterface(), nullptr);
     EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 3);
     EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 2);
     ASSERT_EQ(cell->parent()->object(), &grid);
