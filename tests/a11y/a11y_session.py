@@ -68,14 +68,19 @@ def token_place(name):
     return (int(match.group(1)), int(match.group(2))) if match else None
 
 
-def type_board(session, counts):
+def type_board(session, counts, while_editing=None):
     """Sets up a board through the setup dialog by keyboard: Ctrl+N, each row's count typed into
-    the grid, then OK. The keyboard focus returns to where it was in the main window."""
+    the grid, then OK. The keyboard focus returns to where it was in the main window.
+    while_editing, when given, is called while the first row's cell editor is open, its count
+    typed."""
     session.key("ctrl+n")
     session.wait_for_node(role="dialog", name="Make a new NIM board")
     session.key("Tab")
-    for count in counts:
-        session.key(*str(count), "Return", "Down")
+    for row, count in enumerate(counts):
+        session.key(*str(count))
+        if row == 0 and while_editing:
+            while_editing()
+        session.key("Return", "Down")
     session.key("shift+Tab", "Return")
 
 

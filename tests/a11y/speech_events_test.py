@@ -51,12 +51,19 @@ def spoken_notifications(session):
     return [line for line in session.spoken() if line.startswith("notification ")]
 
 
+def wait_for_orca_in_editor(session):
+    """Orca ignores the focus of an object that is no child of its parent: it must follow the
+    focus into the setup grid's open cell editor."""
+    session.wait_until(lambda: ("text", "") in session.orca_focus(), timeout=10,
+                       what="Orca to follow the focus into the setup grid's cell editor")
+
+
 def play(session, counts, with_orca):
     take = session.wait_for_node(role="push button", name="Take")
     session.wait_until(lambda: "focused" in session.states(take), what="the focus on Take")
     if with_orca:
         session.start_orca()
-    type_board(session, counts)
+    type_board(session, counts, (lambda: wait_for_orca_in_editor(session)) if with_orca else None)
     board = session.wait_for_node(role="panel", name="Board")
     session.wait_until(lambda: sorted(map(len, board_rows(board).values())) == sorted(counts)
                        and "focused" in session.states(take),
@@ -145,9 +152,6 @@ def main():
                     timeout=10, what="Orca to speak the result")
                 spoken = spoken_notifications(session)
                 check(any("wins!" in line for line in spoken), "Orca spoke the result")
-                # Orca drops the focus of an object that is no child of its parent.
-                check(("text", "") in session.orca_focus(),
-                      "Orca followed the focus into the setup grid's cell editor")
                 check(sum("Your turn" in line and "takes" in line for line in spoken)
                       >= moves - 1, f"Orca spoke every move and turn ({spoken})")
         except TimeoutError as error:
