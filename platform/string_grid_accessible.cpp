@@ -7,14 +7,21 @@
 
 namespace {
 
+// The grid is looked up on each question, never kept: it may be partly destroyed by then.
+TStringGrid* GridOf(QObject* viewport) {
+    auto* grid = dynamic_cast<TStringGrid*>(viewport->parent());
+    return grid && grid->viewport() == viewport ? grid : nullptr;
+}
+
 class TGridViewportAccessible : public QAccessibleWidget {
   public:
-    TGridViewportAccessible(QWidget* viewport, TStringGrid* grid)
-        : QAccessibleWidget(viewport, QAccessible::Client), grid_(grid) {}
+    explicit TGridViewportAccessible(QWidget* viewport)
+        : QAccessibleWidget(viewport, QAccessible::Client) {}
 
     QAccessibleInterface* parent() const override {
-        const QModelIndex current = grid_->currentIndex();
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid_);
+        TStringGrid* grid = GridOf(widget());
+        const QModelIndex current = grid ? grid->currentIndex() : QModelIndex();
+        QAccessibleInterface* table = grid ? QAccessible::queryAccessibleInterface(grid) : nullptr;
         QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
         if (current.isValid() && cells) {
             if (QAccessibleInterface* cell = cells->cellAt(current.row(), current.column())) {
@@ -23,20 +30,13 @@ class TGridViewportAccessible : public QAccessibleWidget {
         }
         return QAccessibleWidget::parent();
     }
-
-  private:
-    TStringGrid* grid_;
 };
 
 }  // namespace
 
 QAccessibleInterface* StringGridAccessibleFactory(const QString& key, QObject* object) {
-    if (key != QLatin1String(QWidget::staticMetaObject.className())) {
+    if (key != QLatin1String(QWidget::staticMetaObject.className()) || !GridOf(object)) {
         return nullptr;
     }
-    auto* grid = dynamic_cast<TStringGrid*>(object->parent());
-    if (!grid || grid->viewport() != object) {
-        return nullptr;
-    }
-    return new TGridViewportAccessible(grid->viewport(), grid);
+    return new TGridViewportAccessible(static_cast<QWidget*>(object));
 }
