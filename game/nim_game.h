@@ -71,6 +71,9 @@ class TNimGame {
     const TGameState& State() const { return state_; }
     bool BoardExists() const { return !state_.Rows.empty(); }
     bool ComputerMoving() const { return computerMove_.has_value(); }
+    // The row sizes the player to move faces: during the computer's move, the board it started
+    // from.
+    std::array<int, NbrRows> PositionToMove() const;
 
     void AllocateBoard();
     void StartGame();
