@@ -264,6 +264,8 @@ void TForm1::ShowTurnCaption(const std::string& caption) {
     const QString title = QString::fromStdString(caption);
     HumanRGrp->setTitle(title);
     Panel1->AnnounceTurn(title, PlayList->count() == 0);
+    AnnounceVerdict();
+    FollowGameInCoach();
 }
 
 void TForm1::ClearMoveLog() {
@@ -304,11 +306,13 @@ void TForm1::SelectLastLogLine() {
 
 void TForm1::ShowPanelCaption(const std::string& caption) {
     Panel1->SetCaption(QString::fromStdString(caption));
+    FollowGameInCoach();
 }
 
 void TForm1::RepaintBoard() {
     Panel1->update();
     Panel1->AnnounceBoardChange();
+    FollowGameInCoach();
 }
 
 void TForm1::StartPacingTimer(std::chrono::milliseconds pause) {

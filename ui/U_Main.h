@@ -20,6 +20,8 @@ class QListWidget;
 class QPushButton;
 class QStatusBar;
 class TBoardPanel;
+class TCoachWindow;
+struct TCoachPosition;
 class TRadioGroup;
 class TSetupDlg;
 
@@ -45,6 +47,8 @@ class TForm1 : public QWidget, private TGameView {
     QStatusBar* StatusBar1 = nullptr;
 
     const TNimGame& Game() const { return game_; }
+    // The coach window, made when first shown (see ui/main_window_coach.cpp); nullptr before.
+    TCoachWindow* Coach() const { return coach_; }
 
   public slots:
     void TakeBtnClick();
@@ -57,6 +61,7 @@ class TForm1 : public QWidget, private TGameView {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
     void ShowHelp();
 
@@ -71,6 +76,12 @@ class TForm1 : public QWidget, private TGameView {
     bool SetupDialogOpen() const;
     bool RefusedWhileSetupOpen(TRadioGroup& group);
     bool InputBlocked() const override;
+    void ToggleCoach();
+    void FollowGameInCoach();
+    TCoachPosition CoachPosition() const;
+    bool HumanToMove() const;
+    void AnnounceVerdict();
+    void ShowBoardMenu(QPoint globalPos);
 
     std::string CountText(int row) const override;
     int PlayersItem() const override;
@@ -90,4 +101,5 @@ class TForm1 : public QWidget, private TGameView {
     bool resizedWhileSetupOpen_ = false;
     TNimGame game_;
     QTimer pacingTimer_;
+    TCoachWindow* coach_ = nullptr;
 };
