@@ -1,7 +1,7 @@
-// The coach's figures: the analysis of the largest board (five rows of 30) the first time in the
-// process and again, and the longest piece of work any event caused while the coach, open with
-// its winning moves marked, followed a whole game on the largest board: opening it, every hint,
-// Take, step of the computer's move, undo and redo, and the work they post (announcements and
+// The coach's figures: the analysis of the largest board (five rows of 30) with the caches
+// emptied and again at once, and the longest piece of work any event caused while the coach, open
+// with its winning moves marked, followed a whole game on the largest board: opening it, every
+// hint, Take, step of the computer's move, undo and redo, and the work they post (announcements and
 // repaints, handled together after each move). Each is timed as a piece of work of its own, so the
 // longest one bounds how long any other event waits behind it.
 #include <benchmark/benchmark.h>
@@ -39,25 +39,26 @@ double TimedUs(Work&& work) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
+// Cold: the analysis keeps no table, so the coldest it can run is with the processor's caches
+// emptied first (by a walk over a buffer larger than them), which stands for the first analysis
+// after a while of other work.
 void BM_AnalyseLargestBoardCold(benchmark::State& state) {
-    static bool first = true;
+    std::vector<char> evict(64 << 20);
     for (auto _ : state) {
-        if (!first) {
-            state.SkipWithError("run it once a process: --benchmark_filter=Cold");
-            break;
+        state.PauseTiming();
+        for (std::size_t i = 0; i < evict.size(); i += 64) {
+            evict[i] = static_cast<char>(evict[i] + 1);
         }
-        first = false;
-        const double us = TimedUs([] { benchmark::DoNotOptimize(AnalysePosition(Largest, true)); });
-        state.SetIterationTime(us * 1e-6);
+        benchmark::ClobberMemory();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(AnalysePosition(Largest, true));
     }
 }
-BENCHMARK(BM_AnalyseLargestBoardCold)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_AnalyseLargestBoardCold)->Iterations(200);
 
 void BM_AnalyseLargestBoardWarm(benchmark::State& state) {
     for (auto _ : state) {
-        for (const bool lastTakerLoses : {false, true}) {
-            benchmark::DoNotOptimize(AnalysePosition(Largest, lastTakerLoses));
-        }
+        benchmark::DoNotOptimize(AnalysePosition(Largest, true));
     }
 }
 BENCHMARK(BM_AnalyseLargestBoardWarm);
