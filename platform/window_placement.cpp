@@ -1,5 +1,5 @@
 // Window placement: centred on each axis where the window fits, flush with the area's start where
-// it does not; a second window beside its owner, never over the owner's right side.
+// it does not; a second window beside its owner, or else over the owner's left side.
 #include "platform/window_placement.h"
 
 #include <algorithm>
