@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -809,12 +810,12 @@ Outcome RandomPlay::Redo() {
 // A right click off the tokens opens the board's menu; the player closes it with Escape before
 // going on, as a popup menu takes the next press outside it for its own closing.
 void RandomPlay::CloseBoardMenu() {
-    auto* menu = form_.findChild<QMenu*>(QStringLiteral("BoardMenu"));
+    const QPointer<QMenu> menu = form_.findChild<QMenu*>(QStringLiteral("BoardMenu"));
     if (menu != nullptr && menu->isVisible()) {
         QTest::keyClick(menu, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         outcome_.What += ", the board's menu opened, Escape";
-        if (menu->isVisible()) {
+        if (menu != nullptr && menu->isVisible()) {
             outcome_.Problem = "Escape left the board's menu open";
         }
     }
