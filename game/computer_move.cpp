@@ -60,3 +60,12 @@ void TNimGame::CancelComputerMove() {
         view_.StopPacingTimer();
     }
 }
+
+std::array<int, NbrRows> TNimGame::PositionToMove() const {
+    std::array<int, NbrRows> sizes = RowSizes(state_.Rows);
+    if (computerMove_) {
+        sizes[computerMove_->Row] += static_cast<int>(computerMove_->Record.Positions.size()) -
+                                     computerMove_->TokensLeftToTake;
+    }
+    return sizes;
+}

@@ -89,6 +89,9 @@ class TNimGame {
     // The level of the computer's next moves; the caller starts a new game after a change.
     TComputerStrength Strength() const { return strength_; }
     void SetStrength(TComputerStrength strength) { strength_ = strength; }
+    // The row sizes the player to move faces: during the computer's move, the board it started
+    // from.
+    std::array<int, NbrRows> PositionToMove() const;
 
     void AllocateBoard();
     void StartGame();

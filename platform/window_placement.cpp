@@ -1,6 +1,8 @@
 // Window placement: centred on each axis where the window fits, flush with the area's start where
-// it does not.
+// it does not; a second window beside its owner, or else over the owner's left side.
 #include "platform/window_placement.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,4 +19,16 @@ QPoint PlaceWindow(QSize frameSize, QRect available) {
 
 QSize SmallestWindowSize(QSize designSize, QRect available) {
     return designSize.boundedTo(available.size());
+}
+
+QPoint PlaceBeside(QSize frameSize, QRect ownerFrame, QRect available) {
+    int left = available.left();
+    if (ownerFrame.right() + 1 + frameSize.width() <= available.right() + 1) {
+        left = ownerFrame.right() + 1;
+    } else if (ownerFrame.left() - frameSize.width() >= available.left()) {
+        left = ownerFrame.left() - frameSize.width();
+    }
+    const int lowest = available.bottom() + 1 - frameSize.height();
+    const int top = std::max(available.top(), std::min(ownerFrame.top(), lowest));
+    return {left, top};
 }

@@ -282,6 +282,8 @@ void TForm1::ShowTurnCaption(const std::string& caption) {
     const QString title = QString::fromStdString(caption);
     HumanRGrp->setTitle(title);
     Panel1->AnnounceTurn(title, PlayList->count() == 0);
+    AnnounceVerdict();
+    FollowGameInCoach();
 }
 
 // Every game start clears the log: a game against a computer that is not Perfect starts by
@@ -328,11 +330,13 @@ void TForm1::SelectLastLogLine() {
 
 void TForm1::ShowPanelCaption(const std::string& caption) {
     Panel1->SetCaption(QString::fromStdString(caption));
+    FollowGameInCoach();
 }
 
 void TForm1::RepaintBoard() {
     Panel1->update();
     Panel1->AnnounceBoardChange();
+    FollowGameInCoach();
 }
 
 // The record counts the game, and an open statistics window shows it at once.

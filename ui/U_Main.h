@@ -20,6 +20,8 @@ class QListWidget;
 class QPushButton;
 class QStatusBar;
 class TBoardPanel;
+class TCoachWindow;
+struct TCoachPosition;
 class TRadioGroup;
 class TSetupDlg;
 class TUserData;
@@ -48,6 +50,8 @@ class TForm1 : public QWidget, private TGameView {
     QStatusBar* StatusBar1 = nullptr;
 
     const TNimGame& Game() const { return game_; }
+    // The coach window, made when first shown (see ui/main_window_coach.cpp); nullptr before.
+    TCoachWindow* Coach() const { return coach_; }
 
     // The computer's level. A change starts a new game, as a change of Players does, and shows
     // in the status bar's about line while the level is not Perfect.
@@ -67,6 +71,7 @@ class TForm1 : public QWidget, private TGameView {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
     void ShowHelp();
 
@@ -82,6 +87,12 @@ class TForm1 : public QWidget, private TGameView {
     bool SetupDialogOpen() const;
     bool RefusedWhileSetupOpen(TRadioGroup& group);
     bool InputBlocked() const override;
+    void ToggleCoach();
+    void FollowGameInCoach();
+    TCoachPosition CoachPosition() const;
+    bool HumanToMove() const;
+    void AnnounceVerdict();
+    void ShowBoardMenu(QPoint globalPos);
 
     std::string CountText(int row) const override;
     int PlayersItem() const override;
@@ -104,4 +115,5 @@ class TForm1 : public QWidget, private TGameView {
     TNimGame game_;
     QTimer pacingTimer_;
     QString aboutLine_;  // the status bar's about line as described, without the level
+    TCoachWindow* coach_ = nullptr;
 };

@@ -44,8 +44,12 @@ void TAnnouncer::Announce(const QString& message, TAnnouncementKind kind) {
     if (message.isEmpty()) {
         return;
     }
-    if (pending_.isEmpty()) {
+    if (pending_.isEmpty() && pendingVerdict_.isEmpty()) {
         QTimer::singleShot(0, this, &TAnnouncer::Speak);
+    }
+    if (kind == TAnnouncementKind::Verdict) {
+        pendingVerdict_ = message;
+        return;
     }
     if (kind == TAnnouncementKind::Result) {
         resultPending_ = true;
@@ -63,10 +67,13 @@ void TAnnouncer::Speak() {
         for (const QString& turn : std::as_const(pendingTurns_)) {
             pending_.removeAll(turn);
         }
+    } else if (!pendingVerdict_.isEmpty()) {
+        pending_.append(pendingVerdict_);
     }
     const QString message = Joined(pending_);
     pending_.clear();
     pendingTurns_.clear();
+    pendingVerdict_.clear();
     resultPending_ = false;
     if (message.isEmpty()) {
         return;

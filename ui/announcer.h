@@ -6,7 +6,9 @@
 // notification that becomes showing. Messages given while one piece of work runs (a Take passes
 // the turn, logs the move and changes the board) are spoken as one message once control returns
 // to the event loop, in the order given and each once, so that none cuts off the one before; a
-// result drops the turns given with it, since no one moves after the game ends.
+// result drops the turns given with it, since no one moves after the game ends. A verdict (the
+// coach's word on the position of the player to move) always ends the message; only the last one
+// given counts, and a result drops it too.
 #pragma once
 
 #include <QString>
@@ -16,9 +18,10 @@
 class QAccessibleInterface;
 
 enum class TAnnouncementKind {
-    Info,    // anything else: a move, the tokens left or marked
-    Turn,    // whose turn it is
-    Result,  // the board's message: a game's result, or why there is no game
+    Info,     // anything else: a move, the tokens left or marked
+    Turn,     // whose turn it is
+    Result,   // the board's message: a game's result, or why there is no game
+    Verdict,  // whether the player to move can win, and how
 };
 
 class TAnnouncer : public QWidget {
@@ -40,6 +43,7 @@ class TAnnouncer : public QWidget {
     QStringList pending_;
     bool resultPending_ = false;
     QStringList pendingTurns_;
+    QString pendingVerdict_;
     QString message_;
 };
 

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 #include "platform/qt_look.h"
@@ -51,6 +52,17 @@ void TBoardPanel::SetCaption(const QString& caption) {
         }
     }
     Announce(caption_, TAnnouncementKind::Result);
+}
+
+void TBoardPanel::SetWinningMarks(const TWinningMarks& marks) {
+    if (marks != winningMarks_) {
+        winningMarks_ = marks;
+        update();
+    }
+}
+
+QColor TBoardPanel::WinningMarkColor() {
+    return {0x99, 0x00, 0x00};
 }
 
 TShape* TBoardPanel::TokenAt(QPoint point) const {
@@ -136,6 +148,17 @@ void TBoardPanel::paintEvent(QPaintEvent*) {
                 painter.drawEllipse(QRectF(token->Left + 0.5, token->Top + 0.5, token->Width - 1,
                                            token->Height - 1));
             }
+        }
+    }
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(WinningMarkColor(), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    for (std::size_t row = 0; row < rows_.size() && row < winningMarks_.size(); ++row) {
+        const TTokenList& tokens = rows_[row].Tokens;
+        const int marked = std::min(winningMarks_[row], static_cast<int>(tokens.size()));
+        for (auto token = tokens.end() - marked; token != tokens.end(); ++token) {
+            painter.drawRect(QRectF((*token)->Left - 1.5, (*token)->Top - 1.5, (*token)->Width + 3,
+                                    (*token)->Height + 3));
         }
     }
 

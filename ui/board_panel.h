@@ -3,7 +3,9 @@
 // in large bold italic red on one centred line. A press of any mouse button on a token goes to
 // that token's mouse-down handler with the press's position inside the token; the second press of
 // a double-click, which Qt reports as the double-click itself, is a press like any other. Every
-// change of the panel's size is reported by Resized.
+// change of the panel's size is reported by Resized. On request it marks tokens of a winning move
+// (the coach's "Show winning moves on the board"): a square frame around each, dark red, which
+// differs from the round blue and silver tokens by its shape as well as its colour.
 //
 // To assistive technology the panel is the board: its accessible children are the tokens (see
 // ui/board_accessible.h), and its description carries the result message while one is shown. It
@@ -13,7 +15,9 @@
 // asks.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
+#include <array>
 
 #include "game/board.h"
 #include "ui/announcer.h"
@@ -27,6 +31,13 @@ class TBoardPanel : public QWidget {
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
+
+    // How many of each row's rightmost tokens carry the winning-move frame; all 0 shows none.
+    using TWinningMarks = std::array<int, NbrRows>;
+    const TWinningMarks& WinningMarks() const { return winningMarks_; }
+    void SetWinningMarks(const TWinningMarks& marks);
+    // The frame's colour: 4.9:1 against the board's silver.
+    static QColor WinningMarkColor();
 
     // The token under the panel point, or nullptr.
     TShape* TokenAt(QPoint point) const;
@@ -65,4 +76,5 @@ class TBoardPanel : public QWidget {
     QString caption_;
     TAnnouncer* announcer_;
     bool moveSpoken_ = false;
+    TWinningMarks winningMarks_{};
 };

@@ -3,6 +3,8 @@
 // type-ahead on its lines' first letters, the buttons Space.
 #include "ui/key_table.h"
 
+#include <algorithm>
+
 const std::vector<TKeyBinding>& MainWindowKeys() {
     static const std::vector<TKeyBinding> keys = {
         {TKeyCommand::MarkRow,
@@ -36,6 +38,14 @@ const std::vector<TKeyBinding>& MainWindowKeys() {
          {"Ctrl+R", "F5"},
          "Ctrl+R, F5",
          "Restore game: start again on the board last set up."},
+        {TKeyCommand::Coach,
+         {"C"},
+         "C",
+         "Open or close the coach: why the position is won or lost, and which moves win."},
+        {TKeyCommand::ContextMenu,
+         {"Menu", "Shift+F10"},
+         "Menu, Shift+F10",
+         "Open the board's context menu: Hint, Undo, Redo, Coach, Help and Quit."},
         {TKeyCommand::Help, {"F1"}, "F1", "Open the help window."},
         {TKeyCommand::NextStrength,
          {"L"},
@@ -50,6 +60,23 @@ const std::vector<TKeyBinding>& MainWindowKeys() {
         {TKeyCommand::CloseWindow, {"Ctrl+Q", "Ctrl+W"}, "Ctrl+Q, Ctrl+W", "Quit NIM."},
     };
     return keys;
+}
+
+// The window shows each text through its translation (ui/board_menu.cpp).
+const std::vector<TMenuItem>& BoardMenuItems() {
+    static const std::vector<TMenuItem> items = {
+        {TKeyCommand::Hint, "Hint"}, {TKeyCommand::Undo, "Undo"},
+        {TKeyCommand::Redo, "Redo"}, {TKeyCommand::Coach, "Coach", true},
+        {TKeyCommand::Help, "Help"}, {TKeyCommand::CloseWindow, "Quit"},
+    };
+    return items;
+}
+
+const TKeyBinding& KeyBindingOf(TKeyCommand command) {
+    const auto& keys = MainWindowKeys();
+    return *std::find_if(keys.begin(), keys.end(), [command](const TKeyBinding& binding) {
+        return binding.Command == command;
+    });
 }
 
 std::string KeysSummary() {

@@ -25,6 +25,8 @@ enum class TKeyCommand {
     PreviousStrength,
     Statistics,
     CloseWindow,
+    Coach,
+    ContextMenu,
 };
 
 struct TKeyBinding {
@@ -36,6 +38,20 @@ struct TKeyBinding {
 
 // In the order the help lists them.
 const std::vector<TKeyBinding>& MainWindowKeys();
+
+// One item of the board's context menu: the command it gives, named as the menu shows it; the
+// menu shows the command's first key from MainWindowKeys() beside it.
+struct TMenuItem {
+    TKeyCommand Command;
+    std::string_view Text;
+    bool Checkable = false;  // shows whether what it opens is open
+};
+
+// In the menu's order.
+const std::vector<TMenuItem>& BoardMenuItems();
+
+// The binding of a command in MainWindowKeys(); every command has one.
+const TKeyBinding& KeyBindingOf(TKeyCommand command);
 
 // Every key and its help on one line ("1 to 5: Mark ... Backspace: Unmark ..."), for a screen
 // reader's description of the board.

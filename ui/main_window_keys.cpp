@@ -102,6 +102,12 @@ void TForm1::RunKeyCommand(TKeyCommand command, int key) {
         case TKeyCommand::CloseWindow:
             close();
             break;
+        case TKeyCommand::Coach:
+            ToggleCoach();
+            break;
+        case TKeyCommand::ContextMenu:
+            ShowBoardMenu(Panel1->mapToGlobal(Panel1->rect().center()));
+            break;
     }
 }
 

@@ -11,8 +11,11 @@ turn box, the move log and the result.
 - "Computer vs. Human": the computer opens from a board it wins, and wins against hinted moves.
 - Learning: in "Human vs. Computer" the player takes two hinted moves, undoes twice (back to the
   start, every token in its place), redoes once and wins with hints (H, then T) alone.
+- Coach: in "Human vs. Computer" the player opens the coach with C and wins by playing, each turn,
+  the first winning move the coach's verdict line lists; after each of the computer's replies the
+  announcement ends with the same verdict in short.
 
-Usage: keyboard_games_test.py <path-to-nimgame> wins|loses|learning|computer. One game a run (the
+Usage: keyboard_games_test.py <path-to-nimgame> wins|loses|learning|computer|coach. One game a run (the
 AT-SPI client connects to one accessibility bus per process). Exits 0 when every check passes.
 """
 
@@ -171,11 +174,57 @@ def computer_first_game(session):
     check(game.result() == "Computer wins again!", f"computer first: {game.result()!r}")
 
 
+COACH_MOVE = re.compile(r"take (\d+) from row (\d)")
+
+
+def coach_game(session):
+    """Opens the coach with C, then plays the moves it lists, by keyboard, to a win."""
+    choose_by_keyboard(session, last_taker_loses=False)
+    game = Game(session)
+    session.wait_until(lambda: game.sizes() == BOARD and not game.lines(), timeout=20,
+                       what="the typed board")
+    shown = session.listen("object:state-changed:showing")
+    session.key("c")
+    coach = session.wait_for_node(name="NIM coach", depth=1)
+
+    def lines():
+        return [node.name for node in session.find_all(coach, role="label")
+                if "showing" in session.states(node)]
+
+    def verdict():
+        return next((line for line in lines() if line.startswith("Human can win. ")), "")
+
+    rounds = 0
+    while not game.result():
+        rounds += 1
+        session.wait_until(verdict, what=f"round {rounds}: the coach's winning moves ({lines()})")
+        line = verdict()
+        moves = COACH_MOVE.findall(line)
+        check(lines()[:5] == [f"Row {row + 1}: {size} token{'' if size == 1 else 's'}, "
+                              f"{size:05b}" for row, size in enumerate(game.sizes())],
+              f"round {rounds}: the coach's rows {lines()[:5]} are the board's {game.sizes()}")
+        if rounds > 1:
+            said = [e["name"] for e in shown.of_type("object:state-changed:showing")
+                    if e["role"] == "notification" and e["detail1"] == 1]
+            short = "Human can win: " + "; ".join(f"take {t} from row {r}" for t, r in moves) + "."
+            check(said and said[-1].endswith(short),
+                  f"round {rounds}: the announcement ends with {short!r} ({said[-1:]})")
+        take, row = (int(n) for n in moves[0])
+        before = len(game.lines())
+        shown.clear()
+        session.key(*[str(row)] * take, "t")
+        game.wait_for_reply(before, f"round {rounds}: the move the coach listed")
+    check(game.result() == "Human wins!", f"with the coach's moves: {game.result()!r}")
+    session.wait_until(lambda: lines() and lines()[0] == "Human wins!",
+                       what=f"the coach shows the result ({lines()})")
+
+
 GAMES = {
     "wins": ("keyboard play, last taker wins", lambda session: keyboard_game(session, False)),
     "loses": ("keyboard play, last taker loses", lambda session: keyboard_game(session, True)),
     "learning": ("hints, undo and redo", learning_game),
     "computer": ("computer first, on hints", computer_first_game),
+    "coach": ("the coach's winning moves", coach_game),
 }
 
 

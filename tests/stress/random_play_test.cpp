@@ -3,20 +3,26 @@
 // waits, and the keys that mark a row, hint, undo and redo) delivered to a shown TForm1 the way the
 // window system delivers a player's mouse, with the game's invariants checked after every event:
 // the state of the board, the move log, the captions and the pacing timer, and what the event
-// itself may have changed. The run stops at the first broken invariant and names the seed and the
-// event. NIM_RANDOM_PLAY_SEED replays a seed and NIM_RANDOM_PLAY_EVENTS sets the length of the run.
-// The computer's pause never ends by itself: the run ends it, one step of the computer's move at a
-// time, at random points between events (and behind the open New Game dialog), so a seed replays
-// the same run on any machine. Presses land only on the part of a token the panel shows, and new
-// boards are checked against a reading rule of the run's own. Cases the random run found stand
-// beside it as tests of their own.
+// itself may have changed. The coach is opened and closed and its box checked at random: whenever
+// it is open, its lines and the winning moves marked on the board must agree with the run's own
+// account of the board, judged move by move with the computer player's test of a position. The run
+// stops at the first broken invariant and names the seed and the event. NIM_RANDOM_PLAY_SEED
+// replays a seed and NIM_RANDOM_PLAY_EVENTS sets the length of the run. The computer's pause never
+// ends by itself: the run ends it, one step of the computer's move at a time, at random points
+// between events (and behind the open New Game dialog), so a seed replays the same run on any
+// machine. Presses land only on the part of a token the panel shows, and new boards are checked
+// against a reading rule of the run's own. Cases the random run found stand beside it as tests of
+// their own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -53,6 +59,7 @@
 #include "setup/U_Setup.h"
 #include "ui/U_Main.h"
 #include "ui/board_panel.h"
+#include "ui/coach_window.h"
 
 namespace {
 
@@ -348,6 +355,9 @@ class RandomPlay {
     Outcome Hint();
     Outcome Undo();
     Outcome Redo();
+    Outcome ToggleCoach();
+    Outcome ToggleCoachBox();
+    void CloseBoardMenu();
     void Remember();
     void RememberStart();
     bool HumanMayMove() const;
@@ -363,6 +373,7 @@ class RandomPlay {
     std::string HintViolation() const;
     std::string TakeBackViolation() const;
     std::string MakeAgainViolation() const;
+    std::string CoachViolation(const std::vector<LoggedMove>& moves) const;
 
     TForm1& form_;
     TSetupDlg& setup_;
@@ -378,6 +389,7 @@ class RandomPlay {
     std::map<std::string, long> tally_;
     long gamesFinished_ = 0;
     long duringComputerMove_ = 0;
+    long withCoach_ = 0;
     MouseEventLog mouseEvents_;
 };
 
@@ -414,6 +426,8 @@ std::string RandomPlay::Step() {
         {"hint", 25, 5, &RandomPlay::Hint},
         {"undo", 25, 40, &RandomPlay::Undo},
         {"redo", 15, 15, &RandomPlay::Redo},
+        {"the coach's key", 6, 6, &RandomPlay::ToggleCoach},
+        {"the coach's box", 6, 3, &RandomPlay::ToggleCoachBox},
     };
     Remember();
     before_ = Snap();
@@ -425,8 +439,10 @@ std::string RandomPlay::Step() {
     if (outcome_.Kind == Effect::StartsGame) {
         RememberBuiltSizes();
     }
+    CloseBoardMenu();
     ++tally_[chosen.Name];
     duringComputerMove_ += before_.ComputerMoving ? 1 : 0;
+    withCoach_ += form_.Coach() != nullptr && form_.Coach()->isVisible() ? 1 : 0;
     gamesFinished_ += !before_.GameOver && State().GameOver && form_.PlayList->count() > 0;
     trace_.push_back(Say(events_++, ": ", outcome_.What));
     if (trace_.size() > TraceLength) {
@@ -444,8 +460,9 @@ std::string RandomPlay::Trace() const {
 }
 
 std::string RandomPlay::Tally() const {
-    std::string text = Say(events_, " events, ", duringComputerMove_,
-                           " of them during a computer move; ", gamesFinished_, " games finished");
+    std::string text =
+        Say(events_, " events, ", duringComputerMove_, " of them during a computer move and ",
+            withCoach_, " with the coach open; ", gamesFinished_, " games finished");
     for (const auto& [name, count] : tally_) {
         text += Say("\n  ", name, ": ", count);
     }
@@ -731,7 +748,8 @@ Outcome RandomPlay::Resize() {
 Outcome RandomPlay::TypeKey(QKeyCombination key, Outcome outcome) {
     if (QApplication::activeWindow() != &form_) {
         form_.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form_)) {
+        // Not qWaitForWindowActive, which takes the coach, a window of the form's, for the form.
+        if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &form_; })) {
             outcome.Problem = "the main window could not be made active";
         }
     }
@@ -788,6 +806,45 @@ Outcome RandomPlay::Redo() {
                        ? QKeyCombination(Qt::ControlModifier, Qt::Key_Y)
                        : QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z),
                    {"redo", acts ? Effect::MakesAgain : Effect::Nothing});
+}
+
+// A right click off the tokens opens the board's menu; the player closes it with Escape before
+// going on, as a popup menu takes the next press outside it for its own closing.
+void RandomPlay::CloseBoardMenu() {
+    const QPointer<QMenu> menu = form_.findChild<QMenu*>(QStringLiteral("BoardMenu"));
+    if (menu != nullptr && menu->isVisible()) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        outcome_.What += ", the board's menu opened, Escape";
+        if (menu != nullptr && menu->isVisible()) {
+            outcome_.Problem = "Escape left the board's menu open";
+        }
+    }
+}
+
+Outcome RandomPlay::ToggleCoach() {
+    const bool open = form_.Coach() != nullptr && form_.Coach()->isVisible();
+    Outcome outcome =
+        TypeKey(QKeyCombination(Qt::Key_C), {open ? "close the coach" : "open the coach"});
+    if (outcome.Problem.empty() &&
+        (form_.Coach() != nullptr && form_.Coach()->isVisible()) == open) {
+        outcome.Problem = "the coach's key left the coach as it was";
+    }
+    return outcome;
+}
+
+Outcome RandomPlay::ToggleCoachBox() {
+    if (form_.Coach() == nullptr || !form_.Coach()->isVisible()) {
+        return ToggleCoach();
+    }
+    QCheckBox* box = form_.Coach()->ShowMovesBox();
+    const bool was = box->isChecked();
+    ClickOn(box);
+    Outcome outcome{was ? "uncheck the coach's box" : "check the coach's box"};
+    if (box->isChecked() == was) {
+        outcome.Problem = "a click on the coach's box left it as it was";
+    }
+    return outcome;
 }
 
 // A new game: no history, and its tokens' places at its start.
@@ -866,6 +923,7 @@ std::string RandomPlay::Violation() const {
         [&] { return LogViolation(Log(), moves); }, [&] { return BoardViolation(); },
         [&] { return SelectionViolation(moves); },  [&] { return CountViolation(moves); },
         [&] { return ResultViolation(moves); },     [&] { return EventViolation(moves); },
+        [&] { return CoachViolation(moves); },
     };
     for (const auto& check : checks) {
         if (std::string problem = check(); !problem.empty()) {
@@ -1157,6 +1215,82 @@ std::string RandomPlay::EventViolation(const std::vector<LoggedMove>& moves) con
                            ", the computer moving after it: ", form_.Game().ComputerMoving(), ")");
             }
         }
+    }
+    return {};
+}
+
+// While the coach is open: the board it shows is the one the log leaves (during the computer's
+// move, the one the move started from), one line a row in binary, then the nim-sum; in a running
+// game, the verdict for the player to move lists exactly the moves after which that player's
+// opponent cannot win, and only those moves' tokens are framed, while a human is to move and the
+// box is checked; after the end, the board's message stands first. Otherwise nothing is framed.
+std::string RandomPlay::CoachViolation(const std::vector<LoggedMove>& moves) const {
+    const TCoachWindow* coach = form_.Coach();
+    const std::array<int, NbrRows> marks = form_.Panel1->WinningMarks();
+    std::array<int, NbrRows> expectedMarks{};
+    if (coach == nullptr || !coach->isVisible()) {
+        return marks == expectedMarks ? "" : "tokens are framed while the coach is closed";
+    }
+    const bool computer = form_.Game().ComputerMoving();
+    std::array<int, NbrRows> sizes = built_;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        sizes[moves[i].Row] -= computer && i + 1 == moves.size() ? 0 : moves[i].Count;
+    }
+    QStringList expected;
+    if (computer) {
+        expected << "The computer is moving.";
+    } else if (State().GameOver) {
+        expected << form_.Panel1->Caption();
+    }
+    int nimSum = 0;
+    const auto binary = [](int value) {
+        return QStringLiteral("%1").arg(value, 5, 2, QLatin1Char('0'));
+    };
+    for (int row = 0; row < NbrRows; ++row) {
+        expected << QStringLiteral("Row %1: %2 token%3, %4")
+                        .arg(row + 1)
+                        .arg(sizes[row])
+                        .arg(sizes[row] == 1 ? "" : "s", binary(sizes[row]));
+        nimSum ^= sizes[row];
+    }
+    expected << "Nim-sum: " + binary(nimSum);
+    const QStringList lines = coach->Lines();
+    if (lines.mid(0, expected.size()) != expected) {
+        return Say("the coach shows \"", lines.join(" / "), "\" where \"", expected.join(" / "),
+                   "\" belongs");
+    }
+    const bool running = !State().GameOver;
+    if (!running) {
+        return lines.size() == expected.size() ? "" : "the coach judges a finished game";
+    }
+    QStringList winning;
+    for (int row = 0; row < NbrRows; ++row) {
+        for (int count = 1; count <= sizes[row]; ++count) {
+            std::array<int, NbrRows> after = sizes;
+            after[row] -= count;
+            if (!HasWinningMove(after, State().LastTakerLoses)) {
+                winning << QStringLiteral("take %1 from row %2").arg(count).arg(row + 1);
+                expectedMarks[row] = std::max(expectedMarks[row], count);
+            }
+        }
+    }
+    const QString player = Snap().ToMove;
+    const QString verdict =
+        winning.isEmpty()
+            ? player + " cannot win against perfect play: every move leaves a winning position."
+            : player + " can win. Winning moves: " + winning.join("; ") + ".";
+    if (lines.value(expected.size()) != verdict) {
+        return Say("the coach's verdict \"", lines.value(expected.size()), "\" where \"", verdict,
+                   "\" belongs");
+    }
+    const bool humanToMove = player != Text(ComputerName);
+    if (computer || !humanToMove || !coach->ShowMovesBox()->isChecked()) {
+        expectedMarks = {};
+    }
+    if (marks != expectedMarks) {
+        return Say("the board frames ", marks[0], ",", marks[1], ",", marks[2], ",", marks[3], ",",
+                   marks[4], " tokens where ", expectedMarks[0], ",", expectedMarks[1], ",",
+                   expectedMarks[2], ",", expectedMarks[3], ",", expectedMarks[4], " belong");
     }
     return {};
 }

@@ -197,7 +197,8 @@ TEST_F(AccessibilityTest, ChildrenAreThoseOfTheBoardOnShow) {
 }
 
 // Messages given during one piece of work are spoken once, joined in order, when the event loop
-// runs: a message given twice is said once, and a result drops the turns given with it.
+// runs: a message given twice is said once, a result drops the turns given with it, and the coach's
+// last verdict ends the message unless a result came.
 TEST(AnnouncerTest, MessagesOfOnePieceOfWorkAreSpokenAsOne) {
     using enum TAnnouncementKind;
     struct TCase {
@@ -217,6 +218,12 @@ TEST(AnnouncerTest, MessagesOfOnePieceOfWorkAreSpokenAsOne) {
         {{{"Human #1 wins!", Result}, {"Restored", Info}}, "Human #1 wins! Restored"},
         {{{"A", Info}, {"Your turn B", Turn}, {"A", Info}, {"Your turn B", Turn}},
          "A. Your turn B"},
+        {{{"A takes 1", Info},
+          {"B can win: x.", Verdict},
+          {"Your turn B", Turn},
+          {"B can win: y.", Verdict}},
+         "A takes 1. Your turn B. B can win: y."},
+        {{{"B can win: x.", Verdict}, {"A wins!", Result}}, "A wins!"},
     };
     QWidget window;
     TAnnouncer announcer(&window);

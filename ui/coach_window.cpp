@@ -1,0 +1,107 @@
+// The coach window's lines, its check box and its size.
+#include "ui/coach_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "ui/coach_texts.h"
+#include "ui/key_table.h"
+
+namespace {
+
+constexpr int LineWidth = 300;
+
+}  // namespace
+
+TCoachWindow::TCoachWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(QStringLiteral("CoachWindow"));
+    setWindowTitle(tr("NIM coach"));
+    setAccessibleName(tr("NIM coach"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    status_ = NewLine("CoachStatus");
+    for (int row = 0; row < NbrRows; ++row) {
+        rows_[row] = NewLine("CoachRow");
+        rows_[row]->setObjectName(QStringLiteral("CoachRow%1").arg(row + 1));
+    }
+    nimSum_ = NewLine("CoachNimSum");
+    verdict_ = NewLine("CoachVerdict");
+    remoteness_ = NewLine("CoachRemoteness");
+    misere_ = NewLine("CoachEndGame");
+    showMoves_ = new QCheckBox(tr("Show winning moves on the board"), this);
+    showMoves_->setObjectName(QStringLiteral("ShowWinningMoves"));
+    layout->addSpacing(4);
+    layout->addWidget(showMoves_);
+    connect(showMoves_, &QCheckBox::toggled, this, &TCoachWindow::ShowWinningMovesChanged);
+
+    // Escape closes it, and so does the key that opens it.
+    QList<QKeySequence> closing{QKeySequence(Qt::Key_Escape)};
+    for (const std::string_view key : KeyBindingOf(TKeyCommand::Coach).Keys) {
+        closing << QKeySequence(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
+                                QKeySequence::PortableText);
+    }
+    for (const QKeySequence& key : closing) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+    }
+}
+
+QLabel* TCoachWindow::NewLine(const char* name) {
+    auto* line = new QLabel(this);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setWordWrap(true);
+    line->setFixedWidth(LineWidth);
+    line->setTextFormat(Qt::PlainText);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout()->addWidget(line);
+    line->hide();
+    return line;
+}
+
+// An empty line is hidden, so a screen reader meets only the lines that say something.
+void TCoachWindow::SetLine(QLabel* line, const QString& text) {
+    line->setText(text);
+    line->setVisible(!text.isEmpty());
+}
+
+void TCoachWindow::ShowPosition(const TCoachPosition& position) {
+    const TPositionAnalysis analysis = AnalysePosition(position.Sizes, position.LastTakerLoses);
+    const bool running = position.Message.isEmpty() && analysis.Tokens > 0;
+    analysis_ = running ? std::optional(analysis) : std::nullopt;
+
+    SetLine(status_,
+            position.ComputerMoving ? TCoachTexts::ComputerMovingLine() : position.Message);
+    for (int row = 0; row < NbrRows; ++row) {
+        SetLine(rows_[row], TCoachTexts::RowLine(row, position.Sizes[row], analysis));
+    }
+    SetLine(nimSum_, TCoachTexts::NimSumLine(analysis));
+    SetLine(verdict_,
+            running ? TCoachTexts::VerdictLine(position.PlayerToMove, analysis) : QString());
+    SetLine(remoteness_, running ? TCoachTexts::RemotenessLine(analysis) : QString());
+    SetLine(misere_, running && analysis.MisereEndGame ? TCoachTexts::MisereLine() : QString());
+}
+
+bool TCoachWindow::ShowsWinningMoves() const {
+    return showMoves_->isChecked();
+}
+
+QStringList TCoachWindow::Lines() const {
+    QStringList lines;
+    for (const QLabel* line : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!line->isHidden()) {
+            lines << line->text();
+        }
+    }
+    return lines;
+}
+
+void TCoachWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    emit VisibilityChanged();
+}
+
+void TCoachWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit VisibilityChanged();
+}

@@ -1,0 +1,82 @@
+// The main window's side of the coach: opening and closing it (key C and the board's menu), telling
+// it every change of the game, the winning moves it asks to be marked on the board, and the verdict
+// that ends a move's announcement while it is open. The coach is made the first time it is shown,
+// so that start-up does not pay for it.
+#include <QScreen>
+
+#include "game/texts.h"
+#include "platform/window_placement.h"
+#include "ui/U_Main.h"
+#include "ui/board_panel.h"
+#include "ui/coach_texts.h"
+#include "ui/coach_window.h"
+
+void TForm1::ToggleCoach() {
+    if (coach_ && coach_->isVisible()) {
+        coach_->close();
+        return;
+    }
+    if (!coach_) {
+        coach_ = new TCoachWindow(this);
+        coach_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keys keep playing the game
+        connect(coach_, &TCoachWindow::ShowWinningMovesChanged, this, &TForm1::FollowGameInCoach);
+        connect(coach_, &TCoachWindow::VisibilityChanged, this, &TForm1::FollowGameInCoach);
+    }
+    coach_->ShowPosition(CoachPosition());
+    coach_->adjustSize();
+    if (const QScreen* screen = this->screen()) {
+        const QSize frame = coach_->size() + (frameGeometry().size() - geometry().size());
+        coach_->move(PlaceBeside(frame, frameGeometry(), screen->availableGeometry()));
+    }
+    coach_->show();
+}
+
+bool TForm1::HumanToMove() const {
+    const TGameState& state = game_.State();
+    return (state.FirstToMove ? state.Player1Name : state.Player2Name) != ComputerName;
+}
+
+TCoachPosition TForm1::CoachPosition() const {
+    const TGameState& state = game_.State();
+    TCoachPosition position;
+    position.Sizes = game_.PositionToMove();
+    position.LastTakerLoses = state.LastTakerLoses;
+    position.PlayerToMove =
+        QString::fromStdString(state.FirstToMove ? state.Player1Name : state.Player2Name);
+    position.ComputerMoving = game_.ComputerMoving();
+    position.Message = Panel1->Caption();  // shown only after the end or with no game
+    return position;
+}
+
+// Marks stand only while the coach is open with its box checked and a human is to move in a
+// running game that can be won.
+void TForm1::FollowGameInCoach() {
+    if (coach_ == nullptr || Panel1 == nullptr || !game_.BoardExists()) {
+        return;
+    }
+    TBoardPanel::TWinningMarks marks{};
+    if (coach_->isVisible()) {
+        coach_->ShowPosition(CoachPosition());
+        const auto& analysis = coach_->Analysis();
+        if (analysis && coach_->ShowsWinningMoves() && HumanToMove() && !game_.ComputerMoving()) {
+            for (const TWinningMove& move : analysis->WinningMoves) {
+                marks[move.Row] = std::max(marks[move.Row], move.Count);
+            }
+        }
+    }
+    Panel1->SetWinningMarks(marks);
+}
+
+// Spoken with the turn, as its last part: the verdict for the human now to move.
+void TForm1::AnnounceVerdict() {
+    if (coach_ == nullptr || !coach_->isVisible() || game_.State().GameOver ||
+        game_.ComputerMoving() || !HumanToMove()) {
+        return;
+    }
+    const TCoachPosition position = CoachPosition();
+    const TPositionAnalysis analysis = AnalysePosition(position.Sizes, position.LastTakerLoses);
+    if (analysis.Tokens > 0) {
+        Panel1->Announce(TCoachTexts::ShortVerdict(position.PlayerToMove, analysis),
+                         TAnnouncementKind::Verdict);
+    }
+}
