@@ -1,7 +1,7 @@
 // NIM's start-up: the command line (help and version need no display, and fail when their output
-// is lost), the display check, the application, the setup dialog (hidden until New Game asks for
-// it), the main window, then the event loop. Closing the main window ends the program; nothing is
-// saved.
+// is lost), the display check, the application, the translations of the user's language, the setup
+// dialog (hidden until New Game asks for it), the main window, then the event loop. Closing the
+// main window ends the program; nothing is saved.
 #include <QAccessible>
 #include <QApplication>
 #include <cerrno>
@@ -15,6 +15,7 @@
 #include "setup/U_Setup.h"
 #include "ui/U_Main.h"
 #include "ui/accessible_factory.h"
+#include "ui/language.h"
 #include "ui/program_texts.h"
 
 namespace {
@@ -72,6 +73,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(NIM_VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
     QAccessible::installFactory(&NimAccessibleFactory);
+    const TTranslations translations;
 
     TSetupDlg SetupDlg;
     TForm1 Form1(SetupDlg);
