@@ -21,6 +21,10 @@ struct TChoiceCase {
 const QStringList kSome = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
                            QStringLiteral("pt_BR"), QStringLiteral("zh_TW")};
 
+void PrintTo(const TChoiceCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
 class ChooseLanguageTest : public testing::TestWithParam<TChoiceCase> {};
 
 TEST_P(ChooseLanguageTest, PicksTheFirstUserLanguageNimHas) {
