@@ -1,9 +1,10 @@
 // NIM's start-up: the command line (help and version need no display, and fail when their output
-// is lost), the display check, the application, the translations of the user's language, the setup
-// dialog (hidden until New Game asks for it), the main window, then the event loop. Closing the
-// main window ends the program; nothing is saved.
+// is lost), the display check, the application, the translations of the user's language (the lines
+// printed on the command line too), the setup dialog (hidden until New Game asks for it), the main
+// window, then the event loop. Closing the main window ends the program; nothing is saved.
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -56,11 +57,15 @@ std::optional<int> HandleCommandLine(const TCommandLine& commandLine) {
 int main(int argc, char* argv[]) {
     const TCommandLine commandLine =
         ParseCommandLine(std::span<const char* const>(argv, argc).subspan(argc > 0 ? 1 : 0));
-    if (const std::optional<int> exitCode = HandleCommandLine(commandLine)) {
-        return *exitCode;
-    }
     const TDisplayEnvironment environment = ReadDisplayEnvironment();
-    if (!NamesADisplay(environment, commandLine)) {
+    if (commandLine.Action != TCommandAction::Run || !NamesADisplay(environment, commandLine)) {
+        // The program ends before any display is opened; a core application carries the
+        // translations of what it prints.
+        QCoreApplication core(argc, argv);
+        const TTranslations translations;
+        if (const std::optional<int> exitCode = HandleCommandLine(commandLine)) {
+            return *exitCode;
+        }
         PrintError(NoDisplayLine());
         return NoDisplayExitCode;
     }
