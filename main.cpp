@@ -1,7 +1,8 @@
 // NIM's start-up: the command line (help and version need no display, and fail when their output
 // is lost), the display check, the application, the translations of the user's language (the lines
-// printed on the command line too), the setup dialog (hidden until New Game asks for it), the main
-// window, then the event loop. Closing the main window ends the program; nothing is saved.
+// printed on the command line too), the user's kept data (the record of games and the settings,
+// read when needed), the setup dialog (hidden until New Game asks for it), the main window, then
+// the event loop. Closing the main window ends the program.
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include "platform/command_line.h"
 #include "platform/display_open_guard.h"
 #include "setup/U_Setup.h"
+#include "store/user_data.h"
 #include "ui/U_Main.h"
 #include "ui/accessible_factory.h"
 #include "ui/language.h"
@@ -80,8 +82,9 @@ int main(int argc, char* argv[]) {
     QAccessible::installFactory(&NimAccessibleFactory);
     const TTranslations translations;
 
+    TUserData userData(TUserData::DefaultDataFolder(), TUserData::DefaultSettingsFile());
     TSetupDlg SetupDlg;
-    TForm1 Form1(SetupDlg);
+    TForm1 Form1(SetupDlg, TNimGame::DefaultComputerPause, &userData);
     Form1.show();
     return QApplication::exec();
 }

@@ -1,14 +1,15 @@
-// The computer's move on the board: the choice is logged at once, then each token it takes turns
-// silver, stays one pause and goes, one timer step per token, so the window keeps working. A new
-// game cancels the move; a cancelled move touches nothing more.
-#include "game/computer_player.h"
+// The computer's move on the board: the choice, at the game's strength, is logged at once, then
+// each token it takes turns silver, stays one pause and goes, one timer step per token, so the
+// window keeps working. A new game cancels the move; a cancelled move touches nothing more.
+#include "game/computer_strength.h"
 #include "game/nim_game.h"
 #include "game/texts.h"
 
 #include <utility>
 
 void TNimGame::ComputerMove() {
-    const TComputerMove move = ChooseComputerMove(RowSizes(state_.Rows), state_.LastTakerLoses);
+    const TComputerMove move =
+        ChooseMoveAtStrength(RowSizes(state_.Rows), state_.LastTakerLoses, strength_, random_);
     view_.AppendMoveLogLine(MoveLine(ComputerName, move.Count, move.Row + 1));
     TMoveRecord record{state_.FirstToMove, true, move.Row,
                        RightmostPositions(state_.Rows[move.Row], move.Count)};
@@ -45,6 +46,7 @@ void TNimGame::FinishComputerMove() {
 // The computer's move ends with the end test and, in every case, the turn passing.
 void TNimGame::EndComputerMove() {
     if (TotalTokens(state_.Rows) == 0) {
+        ReportResult();
         view_.ShowPanelCaption(
             std::string(state_.LastTakerLoses ? HumanWinsMessage : ComputerWinsMessage));
         state_.GameOver = true;

@@ -3,11 +3,14 @@
 // type, the board panel's size) and shows what the engine tells it (the turn caption, the move
 // log, the board panel's caption, a repaint of the tokens). It also keeps the pacing timer that
 // drives the computer's moves: StartPacingTimer asks for one call of TNimGame::PacingTimerFired
-// after the pause, StopPacingTimer withdraws it.
+// after the pause, StopPacingTimer withdraws it. GameFinished tells it, once a game, how the game
+// ended, for the record of games.
 #pragma once
 
 #include <chrono>
 #include <string>
+
+#include "game/game_outcome.h"
 
 class TGameView {
   public:
@@ -18,7 +21,7 @@ class TGameView {
     virtual int PlayTypeItem() const = 0;              // 0 last taker wins, 1 last taker loses
     virtual int PanelWidth() const = 0;
     virtual int PanelHeight() const = 0;
-    virtual bool InputBlocked() const = 0;             // no player's input counts now
+    virtual bool InputBlocked() const = 0;  // no player's input counts now
 
     virtual void ShowTurnCaption(const std::string& caption) = 0;
     virtual void ClearMoveLog() = 0;
@@ -26,6 +29,7 @@ class TGameView {
     virtual void RemoveLastMoveLogLine() = 0;                     // a move taken back
     virtual void ShowPanelCaption(const std::string& caption) = 0;
     virtual void RepaintBoard() = 0;
+    virtual void GameFinished(const TGameOutcome& outcome) = 0;
 
     virtual void StartPacingTimer(std::chrono::milliseconds pause) = 0;
     virtual void StopPacingTimer() = 0;

@@ -48,6 +48,7 @@ std::optional<THint> TNimGame::Hint() {
         SetMark(*row.Tokens[position], true);
     }
     state_.SelRow = move.Row;
+    assisted_ = true;
     view_.RepaintBoard();
     return THint{move.Row, move.Count, HasWinningMove(sizes, state_.LastTakerLoses)};
 }

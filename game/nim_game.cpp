@@ -5,8 +5,11 @@
 
 #include <utility>
 
-TNimGame::TNimGame(TGameView& view, std::chrono::milliseconds computerPause)
-    : view_(view), computerPause_(computerPause) {}
+TNimGame::TNimGame(TGameView& view, std::chrono::milliseconds computerPause,
+                   std::optional<std::uint32_t> randomSeed)
+    : view_(view), computerPause_(computerPause), random_(randomSeed) {
+    random_.Randomize();
+}
 
 void TNimGame::AllocateBoard() {
     ::AllocateBoard(state_.Rows);
@@ -31,6 +34,8 @@ void TNimGame::StartGame() {
     startPlaces_ = PlacesOf(state_.Rows);
     history_.Clear();
     marksInOrder_.clear();
+    assisted_ = false;
+    resultReported_ = false;
 
     state_.SelRow = 0;
     state_.GameOver = noTokens;
@@ -120,10 +125,20 @@ bool TNimGame::EndHumanMove() {
         SwitchTurn();
         return true;
     }
+    ReportResult();
     if (state_.LastTakerLoses) {
         SwitchTurn();
     }
     view_.ShowPanelCaption(WinsMessage(PlayerToMove()));
     state_.GameOver = true;
     return false;
+}
+
+// Called while the player who took the last token is still the one to move.
+void TNimGame::ReportResult() {
+    if (std::exchange(resultReported_, true)) {
+        return;
+    }
+    view_.GameFinished({view_.PlayersItem(), state_.LastTakerLoses, strength_,
+                        state_.FirstToMove != state_.LastTakerLoses, assisted_});
 }

@@ -19,24 +19,32 @@
 //   Shape1MouseDown toggles tokens of one row (a run with Shift); ignored while the computer moves.
 //                  The keys mark through it too: MarkNextInRow presses the rightmost unmarked token
 //                  of a row; UnmarkLast presses the token marked last; UnmarkAll drops every mark.
-//   Hint           marks the move the computer would make here, as a player's marks.
+//   Hint           marks the move a perfect computer would make here, as a player's marks.
 //   Undo, Redo     take moves back and make them again (see game/move_history.h): undo takes back
 //                  moves up to and including the last human move, so a human is to move again;
 //                  redo makes that human move again and the computer's reply after it. The tokens
 //                  return to their places, the log loses or regains the lines, the turn and the
 //                  result follow. Every game start clears the history; both wait while the
 //                  computer moves.
+//   GameFinished   the view hears of a game's outcome once, when its result first appears, with
+//                  whether a hint, undo or redo was used in it; a game left for a new one is never
+//                  reported.
+//   Strength       the computer's level (game/computer_strength.h); its draws come from the
+//                  game's random source, seeded by the constructor's seed when one is given.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/board.h"
+#include "game/computer_strength.h"
 #include "game/game_view.h"
 #include "game/move_history.h"
 #include "platform/mouse.h"
+#include "platform/random_source.h"
 #include "platform/shape.h"
 
 struct TGameState {
@@ -66,7 +74,8 @@ class TNimGame {
     static constexpr std::chrono::milliseconds DefaultComputerPause{500};
 
     explicit TNimGame(TGameView& view,
-                      std::chrono::milliseconds computerPause = DefaultComputerPause);
+                      std::chrono::milliseconds computerPause = DefaultComputerPause,
+                      std::optional<std::uint32_t> randomSeed = std::nullopt);
     TNimGame(const TNimGame&) = delete;
     TNimGame& operator=(const TNimGame&) = delete;
 
@@ -76,6 +85,10 @@ class TNimGame {
     // Whether a human may act now: no computer move is in progress, no dialog holds the window,
     // and a game runs with tokens on the board; taking moves back also serves a game that ended.
     bool HumanMayAct(THumanAct act = THumanAct::Play) const;
+
+    // The level of the computer's next moves; the caller starts a new game after a change.
+    TComputerStrength Strength() const { return strength_; }
+    void SetStrength(TComputerStrength strength) { strength_ = strength; }
 
     void AllocateBoard();
     void StartGame();
@@ -106,6 +119,7 @@ class TNimGame {
     void SwitchTurn();
     bool EndHumanMove();
     void EndComputerMove();
+    void ReportResult();
     void ReplayMove(const TMoveRecord& move);
     void Toggle(TShape& token);
     void SetMark(TShape& token, bool marked);
@@ -124,4 +138,8 @@ class TNimGame {
     std::vector<const TShape*> marksInOrder_;  // the marked tokens, the one marked last at the end
     TMoveHistory history_;
     TBoardPlaces startPlaces_;  // where the game's tokens stood at its start
+    TRandomSource random_;
+    TComputerStrength strength_ = TComputerStrength::Perfect;
+    bool assisted_ = false;        // a hint, undo or redo was used in this game
+    bool resultReported_ = false;  // the view has heard of this game's outcome
 };

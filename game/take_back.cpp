@@ -27,6 +27,7 @@ void TNimGame::Undo() {
     if (!CanUndo()) {
         return;
     }
+    assisted_ = true;
     const TMoveRecord* last = nullptr;
     do {
         last = &history_.StepBack();
@@ -50,6 +51,7 @@ void TNimGame::Redo() {
     if (!CanRedo()) {
         return;
     }
+    assisted_ = true;
     DropMarks();
     state_.SelRow = 0;
     do {

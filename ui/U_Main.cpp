@@ -21,10 +21,14 @@
 #include "platform/radio_group.h"
 #include "platform/window_placement.h"
 #include "setup/U_Setup.h"
+#include "store/user_data.h"
 #include "ui/app_icon.h"
 #include "ui/board_panel.h"
 #include "ui/help_window.h"
 #include "ui/key_table.h"
+#include "ui/statistics_window.h"
+#include "ui/strength_names.h"
+#include "ui/window_place_keeper.h"
 
 namespace {
 
@@ -52,8 +56,8 @@ void Describe(QWidget* control, const QString& accessibleName, const QString& de
 
 }  // namespace
 
-TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause)
-    : setupDlg_(setupDlg), game_(*this, computerPause), pacingTimer_(this) {
+TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause, TUserData* userData)
+    : setupDlg_(setupDlg), userData_(userData), game_(*this, computerPause), pacingTimer_(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("NIM"));
     setWindowIcon(NimAppIcon());
@@ -62,8 +66,13 @@ TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause)
     pacingTimer_.setSingleShot(true);
     connect(&pacingTimer_, &QTimer::timeout, this, [this] { game_.PacingTimerFired(); });
     CreateControls();
+    aboutLine_ = StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))->text();
     CreateKeyActions();
     setupDlg_.SetOwnerWindow(this);
+    if (userData_ != nullptr) {
+        game_.SetStrength(userData_->Settings().Strength());
+        ShowAboutLine();
+    }
     resize(DesignClientSize);
     if (const QScreen* screen = this->screen()) {
         setMinimumSize(SmallestWindowSize(DesignClientSize, screen->availableGeometry()));
@@ -242,7 +251,12 @@ bool TForm1::InputBlocked() const {
     return SetupDialogOpen();
 }
 
+// The help window takes its kept size and place as it is first made.
 void TForm1::ShowHelp() {
+    if (userData_ != nullptr &&
+        findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
+        KeepWindowPlace(*new THelpWindow(this), userData_->Settings(), TKeptWindow::Help);
+    }
     ShowHelpWindow(*this);
 }
 
@@ -270,9 +284,14 @@ void TForm1::ShowTurnCaption(const std::string& caption) {
     Panel1->AnnounceTurn(title, PlayList->count() == 0);
 }
 
+// Every game start clears the log: a game against a computer that is not Perfect starts by
+// saying its level, before the board and the turn.
 void TForm1::ClearMoveLog() {
     PlayList->clear();
     StatusBar1->clearMessage();
+    if (PlayersItem() > 0 && ComputerStrength() != TComputerStrength::Perfect) {
+        Panel1->Announce(tr("Computer: %1").arg(StrengthName(ComputerStrength())));
+    }
 }
 
 // The new line is spoken and selected.
@@ -314,6 +333,44 @@ void TForm1::ShowPanelCaption(const std::string& caption) {
 void TForm1::RepaintBoard() {
     Panel1->update();
     Panel1->AnnounceBoardChange();
+}
+
+// The record counts the game, and an open statistics window shows it at once.
+void TForm1::GameFinished(const TGameOutcome& outcome) {
+    if (userData_ == nullptr) {
+        return;
+    }
+    userData_->Record().Add(outcome);
+    auto* statistics = findChild<TStatisticsWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (statistics != nullptr && statistics->isVisible()) {
+        statistics->Refresh();
+    }
+}
+
+void TForm1::ShowStatistics() {
+    if (userData_ != nullptr) {
+        ShowStatisticsWindow(*this, userData_->Record(), userData_->Settings());
+    }
+}
+
+void TForm1::SetComputerStrength(TComputerStrength strength) {
+    if (strength == ComputerStrength() || SetupDialogOpen()) {
+        return;
+    }
+    game_.SetStrength(strength);
+    if (userData_ != nullptr) {
+        userData_->Settings().SetStrength(strength);
+    }
+    ShowAboutLine();
+    game_.StartGame();
+}
+
+void TForm1::ShowAboutLine() {
+    QString line = aboutLine_;
+    if (ComputerStrength() != TComputerStrength::Perfect) {
+        line += tr(" · Computer: %1").arg(StrengthName(ComputerStrength()));
+    }
+    StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))->setText(line);
 }
 
 void TForm1::StartPacingTimer(std::chrono::milliseconds pause) {

@@ -22,6 +22,7 @@ class QStatusBar;
 class TBoardPanel;
 class TRadioGroup;
 class TSetupDlg;
+class TUserData;
 
 class TForm1 : public QWidget, private TGameView {
     Q_OBJECT
@@ -29,8 +30,10 @@ class TForm1 : public QWidget, private TGameView {
     // The client area the controls are laid out for; also the window's smallest size.
     static constexpr QSize DesignClientSize{640, 446};
 
+    // userData keeps the record of games and the settings; without it nothing is kept.
     explicit TForm1(TSetupDlg& setupDlg,
-                    std::chrono::milliseconds computerPause = TNimGame::DefaultComputerPause);
+                    std::chrono::milliseconds computerPause = TNimGame::DefaultComputerPause,
+                    TUserData* userData = nullptr);
     ~TForm1() override;
 
     QGroupBox* HumanRGrp = nullptr;
@@ -45,6 +48,13 @@ class TForm1 : public QWidget, private TGameView {
     QStatusBar* StatusBar1 = nullptr;
 
     const TNimGame& Game() const { return game_; }
+
+    // The computer's level. A change starts a new game, as a change of Players does, and shows
+    // in the status bar's about line while the level is not Perfect.
+    TComputerStrength ComputerStrength() const { return game_.Strength(); }
+    void SetComputerStrength(TComputerStrength strength);
+    // Opens the statistics window (made on first use); nothing when no user data is kept.
+    void ShowStatistics();
 
   public slots:
     void TakeBtnClick();
@@ -66,6 +76,7 @@ class TForm1 : public QWidget, private TGameView {
     void AddKeyAction(const TKeyBinding& binding, const QList<QKeySequence>& shortcuts, int key);
     void RunKeyCommand(TKeyCommand command, int key);
     void ShowHint();
+    void ShowAboutLine();
     void AnnounceMarks();
     void SelectLastLogLine();
     bool SetupDialogOpen() const;
@@ -83,11 +94,14 @@ class TForm1 : public QWidget, private TGameView {
     void RemoveLastMoveLogLine() override;
     void ShowPanelCaption(const std::string& caption) override;
     void RepaintBoard() override;
+    void GameFinished(const TGameOutcome& outcome) override;
     void StartPacingTimer(std::chrono::milliseconds pause) override;
     void StopPacingTimer() override;
 
     TSetupDlg& setupDlg_;
+    TUserData* userData_;
     bool resizedWhileSetupOpen_ = false;
     TNimGame game_;
     QTimer pacingTimer_;
+    QString aboutLine_;  // the status bar's about line as described, without the level
 };

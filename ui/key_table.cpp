@@ -37,6 +37,16 @@ const std::vector<TKeyBinding>& MainWindowKeys() {
          "Ctrl+R, F5",
          "Restore game: start again on the board last set up."},
         {TKeyCommand::Help, {"F1"}, "F1", "Open the help window."},
+        {TKeyCommand::NextStrength,
+         {"L"},
+         "L",
+         "Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect "
+         "again); a new game starts."},
+        {TKeyCommand::PreviousStrength,
+         {"Shift+L"},
+         "Shift+L",
+         "Computer strength: the level before; a new game starts."},
+        {TKeyCommand::Statistics, {"S"}, "S", "Open the statistics of the games played."},
         {TKeyCommand::CloseWindow, {"Ctrl+Q", "Ctrl+W"}, "Ctrl+Q, Ctrl+W", "Quit NIM."},
     };
     return keys;

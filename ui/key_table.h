@@ -21,6 +21,9 @@ enum class TKeyCommand {
     NewGame,
     RestoreGame,
     Help,
+    NextStrength,
+    PreviousStrength,
+    Statistics,
     CloseWindow,
 };
 

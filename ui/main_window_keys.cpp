@@ -90,6 +90,15 @@ void TForm1::RunKeyCommand(TKeyCommand command, int key) {
         case TKeyCommand::Help:
             ShowHelp();
             break;
+        case TKeyCommand::NextStrength:
+            SetComputerStrength(StrengthAfter(ComputerStrength(), 1));
+            break;
+        case TKeyCommand::PreviousStrength:
+            SetComputerStrength(StrengthAfter(ComputerStrength(), -1));
+            break;
+        case TKeyCommand::Statistics:
+            ShowStatistics();
+            break;
         case TKeyCommand::CloseWindow:
             close();
             break;

@@ -292,10 +292,22 @@ class A11ySession:
 
     def _start_app(self):
         env = dict(os.environ)
+        # The game keeps its settings and record in the session's folder unless told otherwise,
+        # never in the user's.
         env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
-                    "QT_QPA_PLATFORM": "xcb"})
+                    "QT_QPA_PLATFORM": "xcb",
+                    "XDG_CONFIG_HOME": os.path.join(self.workdir, "config"),
+                    "XDG_DATA_HOME": os.path.join(self.workdir, "data")})
         env.update(self.app_env)
         self.app_process = self._spawn("app", [self.app, *self.app_args], env=env)
+
+    def restart_app(self, timeout=20.0):
+        """Waits for the game to end (after Ctrl+Q, say) and starts it again, as a user starting
+        the program anew; its output so far stays in the app log's file as app-<n>.log."""
+        self.app_process.wait(timeout=timeout)
+        runs = sum(1 for name, _ in self.processes if name.startswith("app"))
+        os.replace(self._log_path("app"), self._log_path(f"app-{runs}"))
+        self._start_app()
 
     # --- logs --------------------------------------------------------------------------------
 

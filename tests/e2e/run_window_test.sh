@@ -36,5 +36,7 @@ if [[ -z $display ]]; then
 fi
 echo "run_window_test: Xvfb serves display :$display"
 
-# XDG_RUNTIME_DIR must be private to the user: the scratch folder is.
-DISPLAY=":$display" XDG_RUNTIME_DIR="$workdir" "$@"
+# XDG_RUNTIME_DIR must be private to the user: the scratch folder is. The game's settings and
+# record of games go there too, not into the user's folders.
+DISPLAY=":$display" XDG_RUNTIME_DIR="$workdir" XDG_CONFIG_HOME="$workdir/config" \
+    XDG_DATA_HOME="$workdir/data" "$@"

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class FakeView : public TGameView {
     bool TimerPending = false;
     std::chrono::milliseconds TimerPause{0};
     std::function<void()> OnRepaint;
+    std::vector<TGameOutcome> Outcomes;
 
     std::string CountText(int row) const override { return Counts.at(row); }
     int PlayersItem() const override { return Players; }
@@ -53,6 +55,7 @@ class FakeView : public TGameView {
             OnRepaint();
         }
     }
+    void GameFinished(const TGameOutcome& outcome) override { Outcomes.push_back(outcome); }
     void StartPacingTimer(std::chrono::milliseconds pause) override {
         TimerPending = true;
         TimerPause = pause;
@@ -70,3 +73,10 @@ class FakeView : public TGameView {
         return steps;
     }
 };
+
+inline void PrintTo(const TGameOutcome& outcome, std::ostream* out) {
+    *out << "{players " << outcome.Players << (outcome.LastTakerLoses ? ", loses" : ", wins")
+         << ", level " << StrengthKey(outcome.Strength)
+         << (outcome.FirstPlayerWon ? ", first won" : ", second won")
+         << (outcome.Assisted ? ", assisted}" : "}");
+}

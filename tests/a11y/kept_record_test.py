@@ -1,0 +1,102 @@
+"""The computer strength and the record of games, kept from one run to the next, through AT-SPI.
+
+On a private Xvfb display and D-Bus session (see a11y_session.py), with config and data folders of
+its own (XDG_CONFIG_HOME, XDG_DATA_HOME), the real nimgame is played by keys alone and read as a
+screen reader reads it:
+
+- Shift+L chooses Beginner (the level before Perfect); the status bar's about line names it.
+- In "Human vs. Computer" on the board 3, 4, 5, the player wins with hints (H, then T).
+- The program is quit (Ctrl+Q) and started again: Beginner is still chosen, the described start-up
+  is not remembered, and S opens the Statistics window, whose table has the game as one played
+  and, since hints were used, assisted, in the row "Human vs. Computer, Last token taker wins,
+  Beginner".
+
+Usage: kept_record_test.py <path-to-nimgame>. Exits 0 when every check passes.
+"""
+
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from a11y_session import A11ySession, run_in_private_bus  # noqa: E402
+from checks import check, check_game_silent, failures, finish  # noqa: E402
+from keyboard_games_test import Game, choose_by_keyboard  # noqa: E402
+
+ROW = "Human vs. Computer, Last token taker wins, Beginner"
+
+
+def about_line(session):
+    labels = session.find_all(role="label",
+                              predicate=lambda node: node.name.startswith("NIM, made by"))
+    return labels[0].name if labels else ""
+
+
+def checked_item(session, name):
+    items = session.find_all(role="radio button", name=name)
+    return bool(items) and "checked" in session.states(items[0])
+
+
+def first_run(session):
+    session.wait_until(lambda: about_line(session), what="the about line")
+    check(not about_line(session).endswith("Beginner"), f"Perfect at first: {about_line(session)!r}")
+    session.key("shift+l")
+    session.wait_until(lambda: about_line(session).endswith(" · Computer: Beginner"),
+                       what="Beginner in the about line")
+    check(True, "Shift+L chose Beginner")
+    choose_by_keyboard(session, last_taker_loses=False)
+    game = Game(session)
+    session.wait_until(lambda: game.sizes() == (3, 4, 5, 0, 0) and not game.lines(), timeout=20,
+                       what="the typed board")
+    game.play_on_hints()
+    check(game.result() == "Human wins!", f"won against Beginner with hints: {game.result()!r}")
+
+
+def second_run(session):
+    session.wait_until(lambda: about_line(session), what="the about line after the restart")
+    check(about_line(session).endswith(" · Computer: Beginner"),
+          f"Beginner still chosen: {about_line(session)!r}")
+    check(checked_item(session, "Human 1 vs.  Human 2") and
+          checked_item(session, "Last token taker wins"),
+          "the first pairing and play type are chosen, as described")
+    session.key("s")
+    table = session.wait_for_node(role="table", name="Games played")
+    cells = session.wait_until(
+        lambda: [cell.name for cell in session.find_all(table, role="table cell")
+                 if cell.name.startswith(ROW)] or None,
+        what="the row of the Beginner game")
+    expected = [f"{ROW}: 1 game played", f"{ROW}: won 0 games", f"{ROW}: lost 0 games",
+                f"{ROW}: 1 assisted game"]
+    check(cells == expected, f"the Statistics window counts the hinted win: {cells}")
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: kept_record_test.py <path-to-nimgame>")
+    run_in_private_bus()
+    print("kept record: Beginner and the record of games across a restart", flush=True)
+    with tempfile.TemporaryDirectory(prefix="nim-kept-") as home, \
+            A11ySession(sys.argv[1], "kept_record",
+                        app_env={"XDG_CONFIG_HOME": os.path.join(home, "config"),
+                                 "XDG_DATA_HOME": os.path.join(home, "data")}) as session:
+        try:
+            first_run(session)
+            session.key("ctrl+q")
+            session.restart_app()
+            check(not session.log("app-1").strip(),
+                  f"the first run printed nothing ({session.log('app-1').splitlines()[:5]})")
+            second_run(session)
+            record = os.path.join(home, "data", "NIM", "statistics.txt")
+            check(os.path.exists(record), f"the record is in XDG_DATA_HOME: {record}")
+            check(os.path.exists(os.path.join(home, "config", "NIM", "nimgame.conf")),
+                  "the settings are in XDG_CONFIG_HOME")
+        except TimeoutError as error:
+            check(False, f"{error}")
+        finally:
+            check_game_silent(session)
+            session.keep_files = bool(failures)
+    finish("kept record")
+
+
+if __name__ == "__main__":
+    main()

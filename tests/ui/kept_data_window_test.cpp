@@ -1,0 +1,188 @@
+// The window with the user's kept data: finished games counted and shown in the statistics window
+// (refreshed while open, each cell readable by a screen reader), Reset asking first, a damaged
+// record said in the window, and the level and the windows' places found again by the next run,
+// while the described start-up is not remembered.
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "store/user_data.h"
+#include "ui/help_window.h"
+#include "ui/statistics_window.h"
+#include "window_fixture.h"
+
+namespace {
+
+class KeptDataWindowTest : public testing::Test {
+  protected:
+    QTemporaryDir dir;
+    TSetupDlg setup{nullptr, 1215u};
+    std::unique_ptr<TUserData> userData;
+    std::unique_ptr<TForm1> form;
+
+    void SetUp() override { Run(); }
+
+    // Starts a run of the program: its kept data read afresh, its window shown.
+    void Run() {
+        form.reset();
+        userData.reset();
+        userData = std::make_unique<TUserData>(dir.filePath(QStringLiteral("data/NIM")),
+                                               dir.filePath(QStringLiteral("config/nimgame.conf")));
+        form = std::make_unique<TForm1>(setup, std::chrono::milliseconds(2), userData.get());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Game().BoardExists(); }));
+    }
+
+    void Restore(const std::array<std::string, 5>& counts) {
+        for (int row = 0; row < 5; ++row) {
+            setup.Boardgrid->SetCells(1, row + 1, counts[row]);
+        }
+        QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::activeWindow(), key, modifiers);
+    }
+
+    TStatisticsWindow* Statistics() const {
+        return form->findChild<TStatisticsWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    QStringList Row(int row) const {
+        QStringList cells{Statistics()->Table()->verticalHeaderItem(row)->text()};
+        for (int column = 0; column < 4; ++column) {
+            cells << Statistics()->Table()->item(row, column)->text();
+        }
+        return cells;
+    }
+
+    // Answers the question Reset asks, once it is shown.
+    void ClickResetAndAnswer(QMessageBox::StandardButton answer) {
+        QTimer::singleShot(0, [answer] {
+            auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(question, nullptr);
+            question->button(answer)->click();
+        });
+        QTest::mouseClick(Statistics()->ResetButton(), Qt::LeftButton);
+    }
+};
+
+TEST_F(KeptDataWindowTest, FinishedGamesAreCountedAndShownAsTheyEnd) {
+    form->PlayerGrp->SetItemIndex(2);  // Human vs. Computer
+    form->SetComputerStrength(TComputerStrength::Beginner);
+    Restore({"1", "0", "0", "0", "0"});
+    Key(Qt::Key_1);
+    Key(Qt::Key_T);
+    ASSERT_EQ(form->Panel1->Caption(), "Human wins!");
+    EXPECT_EQ(Statistics(), nullptr) << "made only when first shown";
+
+    Key(Qt::Key_S);
+    ASSERT_NE(Statistics(), nullptr);
+    EXPECT_TRUE(Statistics()->isVisible());
+    EXPECT_EQ(Statistics()->windowTitle(), "Statistics");
+    EXPECT_EQ(Statistics()->Summary()->text(), "1 game finished.");
+    EXPECT_FALSE(Statistics()->Notice()->isVisibleTo(Statistics()));
+    ASSERT_EQ(Statistics()->Table()->rowCount(), 1);
+    const QString rowName = QStringLiteral("Human vs. Computer, Last token taker wins, Beginner");
+    EXPECT_EQ(Row(0), (QStringList{rowName, "1", "1", "0", "0"}));
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Statistics()->Table());
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    const QStringList spoken{"1 game played", "won 1 game", "lost 0 games", "0 assisted games"};
+    for (int column = 0; column < 4; ++column) {
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(0, column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), rowName + ": " + spoken[column]);
+    }
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Restore({"1", "0", "0", "0", "0"});
+    Key(Qt::Key_H);
+    Key(Qt::Key_T);
+    EXPECT_EQ(Row(0), (QStringList{rowName, "2", "1", "0", "1"})) << "the open window follows";
+
+    form->PlayerGrp->SetItemIndex(0);
+    Restore({"2", "0", "0", "0", "0"});
+    Key(Qt::Key_1);
+    Key(Qt::Key_T);
+    Key(Qt::Key_1);
+    Key(Qt::Key_T);
+    Restore({"2", "0", "0", "0", "0"});  // a game left unfinished is not counted
+    Key(Qt::Key_1);
+    Key(Qt::Key_T);
+    Restore({"2", "0", "0", "0", "0"});
+    ASSERT_EQ(Statistics()->Table()->rowCount(), 2);
+    EXPECT_EQ(Row(0), (QStringList{"Human 1 vs. Human 2, Last token taker wins", "1", "Human #1: 0",
+                                   "Human #2: 1", "0"}));
+    EXPECT_EQ(Statistics()->Summary()->text(), "3 games finished.");
+}
+
+TEST_F(KeptDataWindowTest, ResetAsksBeforeItClears) {
+    Restore({"1", "0", "0", "0", "0"});
+    Key(Qt::Key_1);
+    Key(Qt::Key_T);
+    form->ShowStatistics();
+    ASSERT_EQ(Statistics()->Table()->rowCount(), 1);
+    ClickResetAndAnswer(QMessageBox::No);
+    EXPECT_EQ(Statistics()->Table()->rowCount(), 1);
+    EXPECT_EQ(userData->Record().Read().size(), 1u);
+    ClickResetAndAnswer(QMessageBox::Yes);
+    EXPECT_EQ(Statistics()->Table()->rowCount(), 0);
+    EXPECT_EQ(Statistics()->Summary()->text(), "No games finished yet.");
+    EXPECT_FALSE(Statistics()->ResetButton()->isEnabled());
+    EXPECT_TRUE(userData->Record().Read().empty());
+}
+
+TEST_F(KeptDataWindowTest, ADamagedRecordIsSaidInTheWindow) {
+    QDir().mkpath(dir.filePath(QStringLiteral("data/NIM")));
+    QFile file(userData->Record().FilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a record\n");
+    file.close();
+    testing::internal::CaptureStderr();
+    form->ShowStatistics();
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(Statistics()->Notice()->isVisible());
+    EXPECT_TRUE(Statistics()->Notice()->text().contains("could not be read"));
+    EXPECT_EQ(Statistics()->Table()->rowCount(), 0);
+}
+
+TEST_F(KeptDataWindowTest, TheNextRunFindsTheLevelAndThePlacesButStartsAsDescribed) {
+    form->SetComputerStrength(TComputerStrength::Fair);
+    form->PlayerGrp->SetItemIndex(2);
+    form->TypeRGrp->SetItemIndex(1);
+    const QRect statisticsPlace(40, 50, 500, 300);
+    const QRect helpPlace(60, 70, 420, 380);
+    form->ShowStatistics();
+    Statistics()->setGeometry(statisticsPlace);
+    Key(Qt::Key_Escape);
+    form->activateWindow();
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    auto* help = form->findChild<THelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    help->setGeometry(helpPlace);
+
+    Run();
+    EXPECT_EQ(form->ComputerStrength(), TComputerStrength::Fair);
+    EXPECT_TRUE(form->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))
+                    ->text()
+                    .endsWith(" · Computer: Fair"));
+    EXPECT_EQ(form->PlayerGrp->ItemIndex(), 0);
+    EXPECT_EQ(form->TypeRGrp->ItemIndex(), 0);
+    EXPECT_EQ(form->size(), TForm1::DesignClientSize);
+    form->ShowStatistics();
+    EXPECT_EQ(Statistics()->geometry(), statisticsPlace);
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    EXPECT_EQ(form->findChild<THelpWindow*>()->geometry(), helpPlace);
+}
+
+}  // namespace

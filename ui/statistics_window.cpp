@@ -1,0 +1,189 @@
+// The statistics window's controls, its table's rows and cells, and Reset's question.
+#include "ui/statistics_window.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <array>
+
+#include "ui/strength_names.h"
+#include "ui/window_place_keeper.h"
+
+namespace {
+
+constexpr QSize DefaultSize{780, 360};
+constexpr QSize SmallestSize{320, 200};
+
+QString RowName(const TRecordKey& key) {
+    static constexpr std::array<const char*, 3> Pairings{
+        QT_TRANSLATE_NOOP("TStatisticsWindow", "Human 1 vs. Human 2"),
+        QT_TRANSLATE_NOOP("TStatisticsWindow", "Computer vs. Human"),
+        QT_TRANSLATE_NOOP("TStatisticsWindow", "Human vs. Computer"),
+    };
+    QString name = TStatisticsWindow::tr(Pairings.at(static_cast<std::size_t>(key.Players))) +
+                   u", "_qs +
+                   (key.LastTakerLoses ? TStatisticsWindow::tr("Last token taker loses")
+                                       : TStatisticsWindow::tr("Last token taker wins"));
+    if (key.Players != 0) {
+        name += u", "_qs + StrengthName(key.Strength);
+    }
+    return name;
+}
+
+// The cell's text and what a screen reader hears of it.
+struct TCell {
+    QString Text;
+    QString Spoken;
+};
+
+// The counted texts are plural forms (%n); English has its singular text of its own, so that it
+// reads right before any translation is loaded.
+std::array<TCell, 4> Cells(const TRecordKey& key, const TRecordCounts& counts) {
+    using W = TStatisticsWindow;
+    const QString row = RowName(key) + u": "_qs;
+    const int played = counts.Played;
+    const int won = counts.Won;
+    const int lost = counts.Lost;
+    const int assisted = counts.Assisted;
+    const TCell playedCell{QString::number(played),
+                           row + (played == 1 ? W::tr("%n game played", nullptr, played)
+                                              : W::tr("%n games played", nullptr, played))};
+    const TCell assistedCell{QString::number(assisted),
+                             row + (assisted == 1 ? W::tr("%n assisted game", nullptr, assisted)
+                                                  : W::tr("%n assisted games", nullptr, assisted))};
+    if (key.Players == 0) {
+        return {playedCell,
+                {W::tr("Human #1: %1").arg(won),
+                 row + (won == 1 ? W::tr("Human #1 won %n game", nullptr, won)
+                                 : W::tr("Human #1 won %n games", nullptr, won))},
+                {W::tr("Human #2: %1").arg(lost),
+                 row + (lost == 1 ? W::tr("Human #2 won %n game", nullptr, lost)
+                                  : W::tr("Human #2 won %n games", nullptr, lost))},
+                assistedCell};
+    }
+    return {playedCell,
+            {QString::number(won), row + (won == 1 ? W::tr("won %n game", nullptr, won)
+                                                   : W::tr("won %n games", nullptr, won))},
+            {QString::number(lost), row + (lost == 1 ? W::tr("lost %n game", nullptr, lost)
+                                                     : W::tr("lost %n games", nullptr, lost))},
+            assistedCell};
+}
+
+}  // namespace
+
+TStatisticsWindow::TStatisticsWindow(TGameRecord& record, QWidget* owner)
+    : QWidget(owner, Qt::Window), record_(record) {
+    setObjectName(QStringLiteral("StatisticsWindow"));
+    setWindowTitle(tr("Statistics"));
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("StatisticsSummary"));
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("StatisticsNotice"));
+    notice_->setWordWrap(true);
+    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    table_ = new QTableWidget(0, 4, this);
+    table_->setObjectName(QStringLiteral("StatisticsTable"));
+    table_->setHorizontalHeaderLabels({tr("Played"), tr("Won"), tr("Lost"), tr("Assisted")});
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setMinimumSectionSize(64);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setAccessibleName(tr("Games played"));
+    table_->setAccessibleDescription(
+        tr("A row for each pairing, play type and computer strength. Assisted games, in which a "
+           "hint, undo or redo was used, are counted apart from the wins and losses."));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("StatisticsButtons"));
+    reset_ = buttons->addButton(tr("Reset"), QDialogButtonBox::ResetRole);
+    reset_->setObjectName(QStringLiteral("ResetBtn"));
+    reset_->setAccessibleDescription(tr("Clear the record of games, after asking"));
+    connect(reset_, &QPushButton::clicked, this, &TStatisticsWindow::AskAndReset);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(notice_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(buttons);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    setMinimumSize(SmallestSize);
+    QSize size = DefaultSize;
+    if (const QScreen* screen = this->screen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    resize(size);
+    table_->setFocus();
+}
+
+void TStatisticsWindow::Refresh() {
+    const TRecordTable record = record_.Read();
+    table_->setRowCount(0);
+    int games = 0;
+    for (const auto& [key, counts] : record) {
+        if (counts.Played == 0) {
+            continue;
+        }
+        games += counts.Played;
+        const int row = table_->rowCount();
+        table_->insertRow(row);
+        table_->setVerticalHeaderItem(row, new QTableWidgetItem(RowName(key)));
+        const std::array<TCell, 4> cells = Cells(key, counts);
+        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+            auto* item = new QTableWidgetItem(cells[column].Text);
+            item->setData(Qt::AccessibleTextRole, cells[column].Spoken);
+            item->setTextAlignment(Qt::AlignCenter);
+            table_->setItem(row, column, item);
+        }
+    }
+    summary_->setText(games == 0   ? tr("No games finished yet.")
+                      : games == 1 ? tr("%n game finished.", nullptr, games)
+                                   : tr("%n games finished.", nullptr, games));
+    notice_->setText(record_.Notice());
+    notice_->setVisible(!record_.Notice().isEmpty());
+    reset_->setEnabled(games > 0);
+}
+
+void TStatisticsWindow::ShowAndRaise() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TStatisticsWindow::AskAndReset() {
+    QMessageBox question(QMessageBox::Question, tr("Reset statistics"),
+                         tr("Clear the record of every game played? This cannot be undone."),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setObjectName(QStringLiteral("ResetQuestion"));
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() == QMessageBox::Yes) {
+        record_.Reset();
+        Refresh();
+    }
+}
+
+TStatisticsWindow& ShowStatisticsWindow(QWidget& owner, TGameRecord& record,
+                                        TUserSettings& settings) {
+    auto* window = owner.findChild<TStatisticsWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (window == nullptr) {
+        window = new TStatisticsWindow(record, &owner);
+        KeepWindowPlace(*window, settings, TKeptWindow::Statistics);
+    }
+    window->Refresh();
+    window->ShowAndRaise();
+    return *window;
+}
