@@ -25,4 +25,56 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message numerus="yes">
+        <source>%n game(s) played</source>
+        <translation>
+            <numerusform>%n game played</numerusform>
+            <numerusform>%n games played</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assisted game(s)</source>
+        <translation>
+            <numerusform>%n assisted game</numerusform>
+            <numerusform>%n assisted games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Human #1 won %n game(s)</source>
+        <translation>
+            <numerusform>Human #1 won %n game</numerusform>
+            <numerusform>Human #1 won %n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Human #2 won %n game(s)</source>
+        <translation>
+            <numerusform>Human #2 won %n game</numerusform>
+            <numerusform>Human #2 won %n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>won %n game(s)</source>
+        <translation>
+            <numerusform>won %n game</numerusform>
+            <numerusform>won %n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost %n game(s)</source>
+        <translation>
+            <numerusform>lost %n game</numerusform>
+            <numerusform>lost %n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) finished.</source>
+        <translation>
+            <numerusform>%n game finished.</numerusform>
+            <numerusform>%n games finished.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
