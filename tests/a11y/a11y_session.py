@@ -42,6 +42,8 @@ PRIVATE_BUS_FLAG = "NIM_A11Y_PRIVATE_BUS"
 SESSION_MARK = "NIM_A11Y_SESSION"
 # How Orca's debug log shows an utterance: SPEECH OUTPUT: 'text' followed by the voice.
 _SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:voice=\S+\s*)?\{", re.MULTILINE)
+# How it shows the object it follows: Changing locusOfFocus from [role | name] to [role | name].
+_FOCUS_LINE = re.compile(r"Changing locusOfFocus from .*? to \[(.*?) \| (.*?)\]\. Notify", re.MULTILINE)
 
 
 class SessionError(RuntimeError):
@@ -66,14 +68,19 @@ def token_place(name):
     return (int(match.group(1)), int(match.group(2))) if match else None
 
 
-def type_board(session, counts):
+def type_board(session, counts, while_editing=None):
     """Sets up a board through the setup dialog by keyboard: Ctrl+N, each row's count typed into
-    the grid, then OK. The keyboard focus returns to where it was in the main window."""
+    the grid, then OK. The keyboard focus returns to where it was in the main window.
+    while_editing, when given, is called while the first row's cell editor is open, its count
+    typed."""
     session.key("ctrl+n")
     session.wait_for_node(role="dialog", name="Make a new NIM board")
     session.key("Tab")
-    for count in counts:
-        session.key(*str(count), "Return", "Down")
+    for row, count in enumerate(counts):
+        session.key(*str(count))
+        if row == 0 and while_editing:
+            while_editing()
+        session.key("Return", "Down")
     session.key("shift+Tab", "Return")
 
 
@@ -289,6 +296,10 @@ class A11ySession:
     def spoken(self):
         """Orca's speech so far, one utterance a line, from its debug log."""
         return [match.group(1) for match in _SPEECH_LINE.finditer(self.orca_log())]
+
+    def orca_focus(self):
+        """The objects Orca's focus went to so far, as (role, name), from its debug log."""
+        return [match.groups() for match in _FOCUS_LINE.finditer(self.orca_log())]
 
     def _start_app(self):
         env = dict(os.environ)

@@ -10,7 +10,8 @@ tokens come as children added; the keyboard focus must stay on Take (no move-log
 it); and no process may print at-spi's "invalid signature" warning or Qt's complaints about
 objects that are gone. When Orca is installed it runs too, and what its debug log says it spoke
 must hold the same messages: it runs headless, its speech to a server that needs no sound device
-(see orca_headless.py), and its debug log says what it spoke.
+(see orca_headless.py), and its debug log says what it spoke. Orca runs from before the board is
+typed, so the setup grid's cell editor too must be followed by Orca and draw no warning.
 
 Usage: speech_events_test.py <path-to-nimgame>. Exits 0 when every check passes.
 """
@@ -50,19 +51,23 @@ def spoken_notifications(session):
     return [line for line in session.spoken() if line.startswith("notification ")]
 
 
+def wait_for_orca_in_editor(session):
+    """Orca ignores the focus of an object that is no child of its parent: it must follow the
+    focus into the setup grid's open cell editor."""
+    session.wait_until(lambda: ("text", "") in session.orca_focus(), timeout=10,
+                       what="Orca to follow the focus into the setup grid's cell editor")
+
+
 def play(session, counts, with_orca):
     take = session.wait_for_node(role="push button", name="Take")
     session.wait_until(lambda: "focused" in session.states(take), what="the focus on Take")
-    type_board(session, counts)
+    if with_orca:
+        session.start_orca()
+    type_board(session, counts, (lambda: wait_for_orca_in_editor(session)) if with_orca else None)
     board = session.wait_for_node(role="panel", name="Board")
     session.wait_until(lambda: sorted(map(len, board_rows(board).values())) == sorted(counts)
                        and "focused" in session.states(take),
                        what=f"the board {counts} and the focus back on Take")
-    if with_orca:
-        # Orca starts once the board is set: typing into the setup grid while Orca watches makes
-        # Qt warn "QAccessibleTable::indexOfChild Fix my children" (the cell editor's viewport is
-        # no child Qt's table interface knows), which this test is not about.
-        session.start_orca()
     events = session.listen("object:state-changed", "object:children-changed", "focus:")
 
     move = 0

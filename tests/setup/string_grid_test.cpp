@@ -2,11 +2,12 @@
 // byte for byte, lines added empty, and the cell editor storing what is typed as it is typed, caret
 // and length unharmed, keeping a text of megabytes whole while it paints and lays out only a
 // bounded part of it, and editing whole characters of any Unicode (a table of edits, one of what a
-// long text's window shows).
+// long text's window shows); what assistive technology finds of an open editor.
 #include "platform/string_grid.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -448,6 +449,37 @@ TEST_F(StringGridTest, TakesTextsLongerThanALineEditorsUsualLimit) {
     const std::string stored = grid.Cells(2, 1);
     EXPECT_EQ(stored.size(), 40002u);
     EXPECT_EQ(stored.substr(39998), "77yz");
+}
+
+// A screen reader asks every object where it sits: its accessible parent, and its index there,
+// which must be found (Orca ignores the focus of an object whose index is -1). The open editor
+// sits in the cell it edits, in the grid, and each answer comes without Qt's complaint about a
+// child its table does not know (the test fails on any Qt warning).
+TEST_F(StringGridTest, AssistiveTechnologyFindsTheOpenEditorInTheCellItEdits) {
+    grid.SetCells(2, 3, "5");
+    QLineEdit* editor = OpenEditor(grid, 2, 3);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "7");
+
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(editor);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_EQ(field->text(QAccessible::Value), "7");
+    ASSERT_NE(field->parent(), nullptr);
+    EXPECT_GE(field->parent()->indexOfChild(field), 0);
+    // Up to the cell, each step asked as the AT-SPI bridge asks it.
+    QAccessibleInterface* cell = field;
+    while (cell->object() != &grid && !cell->tableCellInterface()) {
+        QAccessibleInterface* up = cell->parent();
+        ASSERT_NE(up, nullptr);
+        up->indexOfChild(cell);
+        cell = up;
+    }
+    ASSERT_NE(cell->tableCellInterface(), nullptr);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 3);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 2);
+    ASSERT_EQ(cell->parent()->object(), &grid);
+    EXPECT_EQ(cell->parent()->child(cell->parent()->indexOfChild(cell)), cell);
 }
 
 }  // namespace
