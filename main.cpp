@@ -1,9 +1,11 @@
 // NIM's start-up: the command line (help and version need no display, and fail when their output
-// is lost), the display check, the application, the user's kept data (the record of games and the
-// settings, read when needed), the setup dialog (hidden until New Game asks for it), the main
-// window, then the event loop. Closing the main window ends the program.
+// is lost), the display check, the application, the translations of the user's language (the lines
+// printed on the command line too), the user's kept data (the record of games and the settings,
+// read when needed), the setup dialog (hidden until New Game asks for it), the main window, then
+// the event loop. Closing the main window ends the program.
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include "store/user_data.h"
 #include "ui/U_Main.h"
 #include "ui/accessible_factory.h"
+#include "ui/language.h"
 #include "ui/program_texts.h"
 
 namespace {
@@ -56,11 +59,15 @@ std::optional<int> HandleCommandLine(const TCommandLine& commandLine) {
 int main(int argc, char* argv[]) {
     const TCommandLine commandLine =
         ParseCommandLine(std::span<const char* const>(argv, argc).subspan(argc > 0 ? 1 : 0));
-    if (const std::optional<int> exitCode = HandleCommandLine(commandLine)) {
-        return *exitCode;
-    }
     const TDisplayEnvironment environment = ReadDisplayEnvironment();
-    if (!NamesADisplay(environment, commandLine)) {
+    if (commandLine.Action != TCommandAction::Run || !NamesADisplay(environment, commandLine)) {
+        // The program ends before any display is opened; a core application carries the
+        // translations of what it prints.
+        QCoreApplication core(argc, argv);
+        const TTranslations translations;
+        if (const std::optional<int> exitCode = HandleCommandLine(commandLine)) {
+            return *exitCode;
+        }
         PrintError(NoDisplayLine());
         return NoDisplayExitCode;
     }
@@ -73,6 +80,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(NIM_VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
     QAccessible::installFactory(&NimAccessibleFactory);
+    const TTranslations translations;
 
     TUserData userData(TUserData::DefaultDataFolder(), TUserData::DefaultSettingsFile());
     TSetupDlg SetupDlg;

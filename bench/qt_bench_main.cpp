@@ -1,9 +1,12 @@
-// Runs a benchmark executable's benchmarks inside a QApplication, which every widget needs, and
-// keeps the offscreen platform's warnings about size limits it cannot pass on out of the output.
+// Runs a benchmark executable's benchmarks inside a QApplication, which every widget needs, with
+// the program's English translation installed as main() installs it, and keeps the offscreen
+// platform's warnings about size limits it cannot pass on out of the output.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cstdio>
+
+#include "ui/language.h"
 
 int main(int argc, char** argv) {
     // The offscreen platform warns of every window whose size limits it cannot pass on.
@@ -13,6 +16,7 @@ int main(int argc, char** argv) {
         }
     });
     QApplication application(argc, argv);
+    const TTranslations english(QStringList{QStringLiteral("en")});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

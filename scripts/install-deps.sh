@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages NIM needs, and only those still missing, so that a second run is
-# quick. "play" brings what building and running the game takes; "test" adds what the tests take;
-# "fuzz" adds clang and its libFuzzer runtime; "package" adds what making, checking and trying the
-# Debian package takes.
+# quick. "play" brings what building and running the game takes (lrelease, which compiles the
+# translations in, and Qt's own translations, which name the standard buttons in the player's
+# language); "test" adds what the tests take; "fuzz" adds clang and its libFuzzer runtime; "package"
+# adds what making, checking and trying the Debian package takes.
 set -euo pipefail
 
-play_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+play_packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+               fonts-dejavu-core)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb libx11-dev desktop-file-utils
                appstream appstream-compose dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool
                orca)

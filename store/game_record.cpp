@@ -17,10 +17,6 @@ namespace {
 constexpr int LockTimeoutMs = 3000;
 constexpr qint64 LargestRecordBytes = 1 << 20;  // a record of every row is some 3 kB
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TGameRecord", text);
-}
-
 }  // namespace
 
 TGameRecord::TGameRecord(QString folder) : folder_(std::move(folder)) {}
@@ -35,13 +31,13 @@ QString TGameRecord::FilePath() const {
 
 void TGameRecord::Add(const TGameOutcome& outcome) {
     if (!QDir().mkpath(folder_)) {
-        CannotSave(Tr("the folder cannot be made"));
+        CannotSave(tr("the folder cannot be made"));
         return;
     }
     QLockFile lock(FilePath() + QStringLiteral(".lock"));
     if (!lock.tryLock(LockTimeoutMs)) {
-        CannotSave(lock.error() == QLockFile::LockFailedError ? Tr("another NIM holds its lock")
-                                                              : Tr("its lock cannot be made"));
+        CannotSave(lock.error() == QLockFile::LockFailedError ? tr("another NIM holds its lock")
+                                                              : tr("its lock cannot be made"));
         return;
     }
     std::optional<TRecordTable> table = Load(true);
@@ -50,7 +46,7 @@ void TGameRecord::Add(const TGameOutcome& outcome) {
     }
     CountGame(*table, outcome);
     if (!Save(*table)) {
-        CannotSave(Tr("the file cannot be written"));
+        CannotSave(tr("the file cannot be written"));
     }
 }
 
@@ -63,7 +59,7 @@ TRecordTable TGameRecord::Read() {
 bool TGameRecord::Reset() {
     QLockFile lock(FilePath() + QStringLiteral(".lock"));
     if (!QDir().mkpath(folder_) || !lock.tryLock(LockTimeoutMs) || !Save({})) {
-        CannotSave(Tr("the file cannot be written"));
+        CannotSave(tr("the file cannot be written"));
         return false;
     }
     return true;
@@ -77,7 +73,7 @@ std::optional<TRecordTable> TGameRecord::Load(bool mayKeepAside) {
         return TRecordTable{};
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        CannotSave(Tr("the file cannot be read"));
+        CannotSave(tr("the file cannot be read"));
         return std::nullopt;
     }
     const QByteArray text = file.read(LargestRecordBytes + 1);
@@ -100,11 +96,11 @@ bool TGameRecord::KeepAside() {
         aside = FilePath() + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
     }
     if (!QFile::rename(FilePath(), aside)) {
-        CannotSave(Tr("the unreadable file cannot be moved aside"));
+        CannotSave(tr("the unreadable file cannot be moved aside"));
         return false;
     }
     SayOnce(saidDamaged_,
-            Tr("The record of games in %1 could not be read (damaged, cut off, or from another "
+            tr("The record of games in %1 could not be read (damaged, cut off, or from another "
                "program or a newer NIM); it is kept as %2, and a new record starts.")
                 .arg(QDir::toNativeSeparators(FilePath()), QDir::toNativeSeparators(aside)));
     return true;
@@ -120,7 +116,7 @@ bool TGameRecord::Save(const TRecordTable& table) {
 }
 
 void TGameRecord::CannotSave(const QString& reason) {
-    SayOnce(saidCannotSave_, Tr("The record of games cannot be saved in %1 (%2); the game plays on "
+    SayOnce(saidCannotSave_, tr("The record of games cannot be saved in %1 (%2); the game plays on "
                                 "without it.")
                                  .arg(QDir::toNativeSeparators(folder_), reason));
 }

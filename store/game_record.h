@@ -12,6 +12,7 @@
 // standard error, in one line, and kept as Notice() for the statistics window.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <chrono>
 #include <optional>
@@ -20,6 +21,8 @@
 #include "store/record_table.h"
 
 class TGameRecord {
+    Q_DECLARE_TR_FUNCTIONS(TGameRecord)
+
   public:
     explicit TGameRecord(QString folder = DefaultFolder());
 

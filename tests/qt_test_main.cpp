@@ -1,5 +1,6 @@
 // Runs a test executable's GoogleTest cases inside a QApplication, which every widget needs, with
-// the program's accessibility factory installed as main() installs it. Any Qt warning while a test
+// the program's accessibility factory and its English translation installed as main() installs
+// them, whatever the language of the machine the tests run on. Any Qt warning while a test
 // runs fails that test: Qt reports faults such as QString::arg with an argument missing only on
 // standard error. Warnings of the platform the tests run on are not the program's and only shown:
 // the offscreen platform's calls it does not support, and a bare environment's missing run-time
@@ -11,6 +12,7 @@
 #include <cstdio>
 
 #include "ui/accessible_factory.h"
+#include "ui/language.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(&FailOnWarning);
     QApplication application(argc, argv);
     QAccessible::installFactory(&NimAccessibleFactory);
+    const TTranslations english(QStringList{QStringLiteral("en")});
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -89,18 +89,15 @@ void TBoardPanel::MoveTakenBack() {
     moveSpoken_ = false;
 }
 
-// The counted texts are plural forms (%n); English has its singular text of its own, so that it
-// reads right before any translation is loaded.
+// The counted texts are plural forms (%n); English reads them from its translation
+// (translations/nimgame_en.ts), like every other language.
 void TBoardPanel::AnnounceTurn(const QString& caption, bool newGame) {
     const int tokens = TotalTokens(rows_);
     const bool afterMove = std::exchange(moveSpoken_, false) && !newGame;
     QString message = caption;
     if (tokens > 0) {
-        const QString count = afterMove
-                                  ? (tokens == 1 ? tr("%n token left", nullptr, tokens)
-                                                 : tr("%n tokens left", nullptr, tokens))
-                                  : (tokens == 1 ? tr("%n token on the board", nullptr, tokens)
-                                                 : tr("%n tokens on the board", nullptr, tokens));
+        const QString count = afterMove ? tr("%n token(s) left", nullptr, tokens)
+                                        : tr("%n token(s) on the board", nullptr, tokens);
         message = count + u". "_qs + caption;
     }
     Announce(message, TAnnouncementKind::Turn);
@@ -121,9 +118,7 @@ QString TBoardPanel::MarksMessage(const TRows& rows) {
             marked += IsSelected(*token) ? 1 : 0;
         }
         if (marked > 0) {
-            return (marked == 1 ? tr("%n token marked in row %1", nullptr, marked)
-                                : tr("%n tokens marked in row %1", nullptr, marked))
-                .arg(row + 1);
+            return tr("%n token(s) marked in row %1", nullptr, marked).arg(row + 1);
         }
     }
     return tr("No tokens marked");

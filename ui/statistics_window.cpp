@@ -42,36 +42,29 @@ struct TCell {
     QString Spoken;
 };
 
-// The counted texts are plural forms (%n); English has its singular text of its own, so that it
-// reads right before any translation is loaded.
+// The counted texts are plural forms (%n); English reads them from its translation
+// (translations/nimgame_en.ts), like every other language.
 std::array<TCell, 4> Cells(const TRecordKey& key, const TRecordCounts& counts) {
-    using W = TStatisticsWindow;
     const QString row = RowName(key) + u": "_qs;
     const int played = counts.Played;
     const int won = counts.Won;
     const int lost = counts.Lost;
     const int assisted = counts.Assisted;
     const TCell playedCell{QString::number(played),
-                           row + (played == 1 ? W::tr("%n game played", nullptr, played)
-                                              : W::tr("%n games played", nullptr, played))};
+                           row + TStatisticsWindow::tr("%n game(s) played", nullptr, played)};
     const TCell assistedCell{QString::number(assisted),
-                             row + (assisted == 1 ? W::tr("%n assisted game", nullptr, assisted)
-                                                  : W::tr("%n assisted games", nullptr, assisted))};
+                             row + TStatisticsWindow::tr("%n assisted game(s)", nullptr, assisted)};
     if (key.Players == 0) {
         return {playedCell,
-                {W::tr("Human #1: %1").arg(won),
-                 row + (won == 1 ? W::tr("Human #1 won %n game", nullptr, won)
-                                 : W::tr("Human #1 won %n games", nullptr, won))},
-                {W::tr("Human #2: %1").arg(lost),
-                 row + (lost == 1 ? W::tr("Human #2 won %n game", nullptr, lost)
-                                  : W::tr("Human #2 won %n games", nullptr, lost))},
+                {TStatisticsWindow::tr("Human #1: %1").arg(won),
+                 row + TStatisticsWindow::tr("Human #1 won %n game(s)", nullptr, won)},
+                {TStatisticsWindow::tr("Human #2: %1").arg(lost),
+                 row + TStatisticsWindow::tr("Human #2 won %n game(s)", nullptr, lost)},
                 assistedCell};
     }
     return {playedCell,
-            {QString::number(won), row + (won == 1 ? W::tr("won %n game", nullptr, won)
-                                                   : W::tr("won %n games", nullptr, won))},
-            {QString::number(lost), row + (lost == 1 ? W::tr("lost %n game", nullptr, lost)
-                                                     : W::tr("lost %n games", nullptr, lost))},
+            {QString::number(won), row + TStatisticsWindow::tr("won %n game(s)", nullptr, won)},
+            {QString::number(lost), row + TStatisticsWindow::tr("lost %n game(s)", nullptr, lost)},
             assistedCell};
 }
 
@@ -149,9 +142,8 @@ void TStatisticsWindow::Refresh() {
             table_->setItem(row, column, item);
         }
     }
-    summary_->setText(games == 0   ? tr("No games finished yet.")
-                      : games == 1 ? tr("%n game finished.", nullptr, games)
-                                   : tr("%n games finished.", nullptr, games));
+    summary_->setText(games == 0 ? tr("No games finished yet.")
+                                 : tr("%n game(s) finished.", nullptr, games));
     notice_->setText(record_.Notice());
     notice_->setVisible(!record_.Notice().isEmpty());
     reset_->setEnabled(games > 0);

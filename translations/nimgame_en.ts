@@ -1,0 +1,80 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>TBoardPanel</name>
+    <message numerus="yes">
+        <source>%n token(s) left</source>
+        <translation>
+            <numerusform>%n token left</numerusform>
+            <numerusform>%n tokens left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n token(s) on the board</source>
+        <translation>
+            <numerusform>%n token on the board</numerusform>
+            <numerusform>%n tokens on the board</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n token(s) marked in row %1</source>
+        <translation>
+            <numerusform>%n token marked in row %1</numerusform>
+            <numerusform>%n tokens marked in row %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message numerus="yes">
+        <source>%n game(s) played</source>
+        <translation>
+            <numerusform>%n game played</numerusform>
+            <numerusform>%n games played</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assisted game(s)</source>
+        <translation>
+            <numerusform>%n assisted game</numerusform>
+            <numerusform>%n assisted games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Human #1 won %n game(s)</source>
+        <translation>
+            <numerusform>Human #1 won %n game</numerusform>
+            <numerusform>Human #1 won %n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Human #2 won %n game(s)</source>
+        <translation>
+            <numerusform>Human #2 won %n game</numerusform>
+            <numerusform>Human #2 won %n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>won %n game(s)</source>
+        <translation>
+            <numerusform>won %n game</numerusform>
+            <numerusform>won %n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost %n game(s)</source>
+        <translation>
+            <numerusform>lost %n game</numerusform>
+            <numerusform>lost %n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) finished.</source>
+        <translation>
+            <numerusform>%n game finished.</numerusform>
+            <numerusform>%n games finished.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
