@@ -26,6 +26,23 @@
     </message>
 </context>
 <context>
+    <name>TCoachTexts</name>
+    <message numerus="yes">
+        <source>Row %1: %n token(s), %2</source>
+        <translation>
+            <numerusform>Row %1: %n token, %2</numerusform>
+            <numerusform>Row %1: %n tokens, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With perfect play the game ends in %n more move(s).</source>
+        <translation>
+            <numerusform>With perfect play the game ends in %n more move.</numerusform>
+            <numerusform>With perfect play the game ends in %n more moves.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TStatisticsWindow</name>
     <message numerus="yes">
         <source>%n game(s) played</source>

@@ -1,31 +1,11 @@
-// The coach's texts. English is the source language: until a translation supplies its plural
-// forms, a count of one reads in the singular by the one English rule these texts need, the noun
-// after the count without its plural s.
+// The coach's texts. Counted ones are single %n texts whose English forms ("1 token", "2 tokens")
+// come from the English translation, as every counted text's do.
 #include "ui/coach_texts.h"
 
 #include <QStringList>
 
-namespace {
-
-// "1 tokens" -> "1 token", "1 more moves" -> "1 more move".
-QString EnglishSingular(QString text) {
-    for (const QString& plural : {u"1 tokens"_qs, u"1 more moves"_qs}) {
-        text.replace(plural, plural.chopped(1));
-    }
-    return text;
-}
-
-}  // namespace
-
-QString TCoachTexts::Counted(const char* source, int count) {
-    const QString text = QCoreApplication::translate("TCoachTexts", source, nullptr, count);
-    const bool untranslated =
-        text == QString::fromUtf8(source).replace(u"%n"_qs, QString::number(count));
-    return count == 1 && untranslated ? EnglishSingular(text) : text;
-}
-
 QString TCoachTexts::RowLine(int row, int size, const TPositionAnalysis& analysis) {
-    return Counted(QT_TRANSLATE_N_NOOP("TCoachTexts", "Row %1: %n tokens, %2"), size)
+    return tr("Row %1: %n token(s), %2", nullptr, size)
         .arg(row + 1)
         .arg(QString::fromStdString(analysis.RowsInBinary[row]));
 }
@@ -50,9 +30,7 @@ QString TCoachTexts::VerdictLine(const QString& player, const TPositionAnalysis&
 }
 
 QString TCoachTexts::RemotenessLine(const TPositionAnalysis& analysis) {
-    return Counted(
-        QT_TRANSLATE_N_NOOP("TCoachTexts", "With perfect play the game ends in %n more moves."),
-        analysis.Remoteness);
+    return tr("With perfect play the game ends in %n more move(s).", nullptr, analysis.Remoteness);
 }
 
 QString TCoachTexts::MisereLine() {

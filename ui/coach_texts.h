@@ -26,5 +26,4 @@ class TCoachTexts {
 
   private:
     static QString WinningMoves(const TPositionAnalysis& analysis);
-    static QString Counted(const char* source, int count);
 };
