@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "ui/coach_texts.h"
@@ -15,7 +14,7 @@ constexpr int LineWidth = 300;
 
 }  // namespace
 
-TCoachWindow::TCoachWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+TCoachWindow::TCoachWindow(QWidget* owner) : TSideWindow(owner) {
     setObjectName(QStringLiteral("CoachWindow"));
     setWindowTitle(tr("NIM coach"));
     setAccessibleName(tr("NIM coach"));
@@ -36,14 +35,10 @@ TCoachWindow::TCoachWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     layout->addWidget(showMoves_);
     connect(showMoves_, &QCheckBox::toggled, this, &TCoachWindow::ShowWinningMovesChanged);
 
-    // Escape closes it, and so does the key that opens it.
-    QList<QKeySequence> closing{QKeySequence(Qt::Key_Escape)};
     for (const std::string_view key : KeyBindingOf(TKeyCommand::Coach).Keys) {
-        closing << QKeySequence(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
-                                QKeySequence::PortableText);
-    }
-    for (const QKeySequence& key : closing) {
-        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+        AddClosingKey(
+            QKeySequence(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
+                         QKeySequence::PortableText));
     }
 }
 
@@ -97,11 +92,11 @@ QStringList TCoachWindow::Lines() const {
 }
 
 void TCoachWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    TSideWindow::showEvent(event);
     emit VisibilityChanged();
 }
 
 void TCoachWindow::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
+    TSideWindow::hideEvent(event);
     emit VisibilityChanged();
 }

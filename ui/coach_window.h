@@ -5,17 +5,18 @@
 // the computer's move started from, and the board's message after a game's end or on a board with
 // no tokens. Each line is a label of its own, which a screen reader reads as its own text. The
 // check box "Show winning moves on the board" (off at start) asks the main window to mark them.
-// The window is not modal; closing only hides it. Its owner makes it on first use and tells it
-// every change of the game (see TForm1).
+// It is a TSideWindow: Escape closes it (and so does the key that opens it), and closed, it hands
+// the keyboard back to the game. Its owner makes it on first use, shows it without giving it the
+// keyboard, and tells it every change of the game (see TForm1).
 #pragma once
 
 #include <QString>
-#include <QWidget>
 #include <array>
 #include <optional>
 
 #include "game/board.h"
 #include "game/position_analysis.h"
+#include "ui/side_window.h"
 
 class QCheckBox;
 class QLabel;
@@ -29,7 +30,7 @@ struct TCoachPosition {
     QString Message;  // the board's message, after the end or when there is no game; else empty
 };
 
-class TCoachWindow : public QWidget {
+class TCoachWindow : public TSideWindow {
     Q_OBJECT
   public:
     // A top-level window owned by (and deleted with) owner.

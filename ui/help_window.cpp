@@ -3,11 +3,8 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QScreen>
-#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "ui/help_text.h"
 
@@ -18,7 +15,7 @@ constexpr QSize SmallestSize{240, 160};
 
 }  // namespace
 
-THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+THelpWindow::THelpWindow(QWidget* owner) : TSideWindow(owner) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("NIM Help"));
 
@@ -39,45 +36,8 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     layout->addWidget(text_, 1);
     layout->addWidget(buttons);
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-
-    setMinimumSize(SmallestSize);
-    QSize size = DefaultSize;
-    if (const QScreen* screen = this->screen()) {
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-    }
-    resize(size);
+    SetFirstSize(DefaultSize, SmallestSize);
     text_->setFocus();
-}
-
-void THelpWindow::ShowAndRaise() {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
-}
-
-// The owner's window becomes the transient parent before the help's window is mapped.
-void THelpWindow::showEvent(QShowEvent* event) {
-    if (QWidget* owner = parentWidget(); owner && windowHandle()) {
-        owner->window()->winId();
-        windowHandle()->setTransientParent(owner->window()->windowHandle());
-    }
-    QWidget::showEvent(event);
-}
-
-// Hidden, the help lets go of its owner (Qt counts a window as active while a transient child of
-// it holds the focus, and would not activate it again), then gives it the keyboard: without a
-// window manager nothing else would.
-void THelpWindow::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    if (QWindow* window = windowHandle()) {
-        window->setTransientParent(nullptr);
-    }
-    if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
-        owner->activateWindow();
-    }
 }
 
 THelpWindow& ShowHelpWindow(QWidget& owner) {

@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -71,7 +69,7 @@ std::array<TCell, 4> Cells(const TRecordKey& key, const TRecordCounts& counts) {
 }  // namespace
 
 TStatisticsWindow::TStatisticsWindow(TGameRecord& record, QWidget* owner)
-    : QWidget(owner, Qt::Window), record_(record) {
+    : TSideWindow(owner), record_(record) {
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(tr("Statistics"));
 
@@ -110,15 +108,7 @@ TStatisticsWindow::TStatisticsWindow(TGameRecord& record, QWidget* owner)
     layout->addWidget(table_, 1);
     layout->addWidget(buttons);
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-
-    setMinimumSize(SmallestSize);
-    QSize size = DefaultSize;
-    if (const QScreen* screen = this->screen()) {
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-    }
-    resize(size);
+    SetFirstSize(DefaultSize, SmallestSize);
     table_->setFocus();
 }
 
@@ -147,13 +137,6 @@ void TStatisticsWindow::Refresh() {
     notice_->setText(record_.Notice());
     notice_->setVisible(!record_.Notice().isEmpty());
     reset_->setEnabled(games > 0);
-}
-
-void TStatisticsWindow::ShowAndRaise() {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
 }
 
 void TStatisticsWindow::AskAndReset() {

@@ -1,32 +1,30 @@
-// TStatisticsWindow: the record of games, in a window of its own beside the game. A table has a
+// TStatisticsWindow: the record of games, in a window of its own beside the game (a TSideWindow:
+// Escape closes it, and closed, it hands the keyboard back to the game). A table has a
 // row for each pairing, play type and (against the computer) level with games played, and the
 // columns Played, Won, Lost and Assisted; between two humans Won and Lost name the wins of Human
 // #1 and of Human #2. Every cell says to a screen reader what it counts. Above the table, a line
 // with the number of games, and what went wrong with the record's file, if anything did; below
-// it, Reset (which asks before it clears the record) and Close. Escape closes it too.
+// it, Reset (which asks before it clears the record) and Close.
 //
 // The window reads the record through TGameRecord, never a file: when it is shown and when a game
 // ends while it is open. The owner makes it on first use (ShowStatisticsWindow) and keeps it.
 #pragma once
 
-#include <QWidget>
-
 #include "store/game_record.h"
+#include "ui/side_window.h"
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
 class TUserSettings;
 
-class TStatisticsWindow : public QWidget {
+class TStatisticsWindow : public TSideWindow {
     Q_OBJECT
   public:
     TStatisticsWindow(TGameRecord& record, QWidget* owner);
 
     // Reads the record again and shows it.
     void Refresh();
-    // Shows the window, restored if it was minimised, raised and active.
-    void ShowAndRaise();
 
     QTableWidget* Table() const { return table_; }
     QLabel* Summary() const { return summary_; }

@@ -13,8 +13,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
-#include <QWindow>
-#include <functional>
 
 #include "ui/help_text.h"
 #include "ui/help_window.h"
@@ -106,35 +104,6 @@ TEST_F(WindowTest, EscapeInTheHelpWindowClosesItAndLeavesTheMarks) {
     EXPECT_FALSE(help.isVisible());
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(IsSelected(*state().Rows[0].Tokens[2]));
-}
-
-// Closed by Escape or by its Close button, the help gives the keyboard back to the game window,
-// whose keys work again at once; while shown, it is the game window's transient child.
-TEST_F(WindowTest, ClosingTheHelpGivesTheKeyboardBackToTheGame) {
-    Restore({"3", "0", "0", "0", "0"});
-    const std::function<void(THelpWindow&)> closers[] = {
-        [](THelpWindow& help) { QTest::keyClick(help.Text(), Qt::Key_Escape); },
-        [](THelpWindow& help) {
-            QTest::mouseClick(help.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close),
-                              Qt::LeftButton);
-        },
-    };
-    int marked = 0;
-    for (const auto& close : closers) {
-        THelpWindow& help = ShowHelpWindow(form);
-        ASSERT_TRUE(BecomesActive(help));
-        ASSERT_NE(help.windowHandle(), nullptr);
-        EXPECT_EQ(help.windowHandle()->transientParent(), form.windowHandle());
-        close(help);
-        ASSERT_TRUE(BecomesActive(form));
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
-        int selected = 0;
-        for (const auto& token : state().Rows[0].Tokens) {
-            selected += IsSelected(*token) ? 1 : 0;
-        }
-        EXPECT_EQ(selected, ++marked);
-    }
 }
 
 // What a screen reader reads: the text of the browser's accessible text interface.

@@ -1,0 +1,112 @@
+// The windows beside the game (help, statistics, coach), each closed in each of its ways: while
+// shown, each is the game window's transient child; closed, each gives the keyboard back to the
+// game window, whose keys work again at once.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "store/game_record.h"
+#include "ui/coach_window.h"
+#include "ui/help_window.h"
+#include "ui/statistics_window.h"
+#include "window_fixture.h"
+
+namespace {
+
+void PressCloseButton(QWidget& window) {
+    QTest::mouseClick(window.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close),
+                      Qt::LeftButton);
+}
+
+void PressInFocus(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+struct TClosing {
+    const char* Window;
+    const char* How;
+    std::function<QWidget&()> Open;
+    std::function<void(QWidget&)> Close;
+};
+
+class SideWindowTest : public WindowTest {
+  protected:
+    QTemporaryDir dir;
+    TGameRecord record{dir.path()};
+
+    static bool BecomesActive(const QWidget& window) {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+    }
+
+    int MarkedTokens() const {
+        int marked = 0;
+        for (const auto& row : state().Rows) {
+            for (const auto& token : row.Tokens) {
+                marked += IsSelected(*token) ? 1 : 0;
+            }
+        }
+        return marked;
+    }
+
+    // Opens the window, checks that it is the game's transient child, closes it, then checks
+    // that the game's keys work.
+    void OpenCloseAndPlay(const TClosing& closing) {
+        QWidget& window = closing.Open();
+        ASSERT_TRUE(BecomesActive(window));
+        ASSERT_NE(window.windowHandle(), nullptr);
+        EXPECT_EQ(window.windowHandle()->transientParent(), form.windowHandle());
+        closing.Close(window);
+        EXPECT_FALSE(window.isVisible());
+        ASSERT_TRUE(BecomesActive(form));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        PressInFocus(Qt::Key_1);
+        EXPECT_EQ(MarkedTokens(), 1);
+        PressInFocus(Qt::Key_Escape);
+        ASSERT_EQ(MarkedTokens(), 0);
+    }
+
+    TStatisticsWindow& ShowStatistics() {
+        auto* window = form.findChild<TStatisticsWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (window == nullptr) {
+            window = new TStatisticsWindow(record, &form);
+        }
+        window->Refresh();
+        window->ShowAndRaise();
+        return *window;
+    }
+
+    // The coach as the game opens it, by its key; then the player goes over to it.
+    TCoachWindow& ShowCoach() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+        TCoachWindow& coach = *form.Coach();
+        coach.activateWindow();
+        return coach;
+    }
+};
+
+TEST_F(SideWindowTest, ClosingASideWindowGivesTheKeyboardBackToTheGame) {
+    const auto help = [this]() -> QWidget& { return ShowHelpWindow(form); };
+    const auto statistics = [this]() -> QWidget& { return ShowStatistics(); };
+    const auto coach = [this]() -> QWidget& { return ShowCoach(); };
+    const std::vector<TClosing> closings{
+        {"help", "Escape", help, [](QWidget&) { PressInFocus(Qt::Key_Escape); }},
+        {"help", "Close", help, PressCloseButton},
+        {"statistics", "Escape", statistics, [](QWidget&) { PressInFocus(Qt::Key_Escape); }},
+        {"statistics", "Close", statistics, PressCloseButton},
+        {"coach", "Escape", coach, [](QWidget&) { PressInFocus(Qt::Key_Escape); }},
+        {"coach", "C", coach, [](QWidget&) { PressInFocus(Qt::Key_C); }},
+    };
+    Restore({"3", "0", "0", "0", "0"});
+    ASSERT_TRUE(BecomesActive(form));
+    for (const TClosing& closing : closings) {
+        SCOPED_TRACE(std::string(closing.Window) + " closed by " + closing.How);
+        OpenCloseAndPlay(closing);
+    }
+}
+
+}  // namespace
