@@ -24,7 +24,7 @@ const std::vector<TKeyBinding>& MainWindowKeys() {
         {TKeyCommand::Hint,
          {"H", "Ctrl+H"},
          "H, Ctrl+H",
-         "Hint: mark the move the computer would make, and say whether it wins."},
+         "Hint: mark the perfect move, and say whether it wins."},
         {TKeyCommand::Undo,
          {"Ctrl+Z"},
          "Ctrl+Z",
