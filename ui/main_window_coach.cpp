@@ -53,8 +53,12 @@ void TForm1::KeepCoachSettings() {
     coach_->ShowMovesBox()->setChecked(settings.ShowWinningMoves());
     connect(coach_->ShowMovesBox(), &QCheckBox::toggled, this,
             [&settings](bool checked) { settings.SetShowWinningMoves(checked); });
-    connect(coach_, &TCoachWindow::VisibilityChanged, this,
-            [this, &settings] { settings.SetCoachOpen(coach_->isVisible()); });
+    // Quitting hides the coach after the main window: that is not the player closing it.
+    connect(coach_, &TCoachWindow::VisibilityChanged, this, [this, &settings] {
+        if (isVisible()) {
+            settings.SetCoachOpen(coach_->isVisible());
+        }
+    });
     KeepWindowPlace(*coach_, settings, TKeptWindow::Coach);
 }
 

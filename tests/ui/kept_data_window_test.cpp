@@ -32,8 +32,12 @@ class KeptDataWindowTest : public testing::Test {
 
     void SetUp() override { Run(); }
 
-    // Starts a run of the program: its kept data read afresh, its window shown.
+    // Ends the run before, as quitting does (its window closed first), and starts a run of the
+    // program: its kept data read afresh, its window shown.
     void Run() {
+        if (form) {
+            form->close();
+        }
         form.reset();
         userData.reset();
         userData = std::make_unique<TUserData>(dir.filePath(QStringLiteral("data/NIM")),
