@@ -34,8 +34,11 @@ void TForm1::ToggleCoach() {
     coach_->adjustSize();
     const QSize frameExtra = frameGeometry().size() - geometry().size();
     const QRect board(Panel1->mapToGlobal(QPoint(0, 0)), Panel1->size());
+    // The kept place is taken only when it lay on a screen (see KeepWindowPlace).
+    const std::optional<QRect> kept =
+        userData_ != nullptr ? userData_->Settings().WindowPlace(TKeptWindow::Coach) : std::nullopt;
     const bool keptPlaceClear =
-        made && userData_ != nullptr && userData_->Settings().WindowPlace(TKeptWindow::Coach) &&
+        made && kept && coach_->pos() == kept->topLeft() &&
         !QRect(coach_->pos(), coach_->size() + frameExtra).intersects(board);
     if (const QScreen* screen = this->screen(); screen != nullptr && !keptPlaceClear) {
         coach_->move(
