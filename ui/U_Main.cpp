@@ -186,6 +186,7 @@ void TForm1::FormActivate() {
     setupDlg_.InitializeGrid();
     game_.AllocateBoard();
     TypeRGrpClick();
+    ReopenCoachIfKeptOpen();
     activateWindow();
     TakeBtn->setFocus();
     setAttribute(Qt::WA_KeyboardFocusChange);  // the focus ring shows on Take from the start

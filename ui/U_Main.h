@@ -14,9 +14,11 @@
 #include "game/nim_game.h"
 #include "ui/key_table.h"
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QStatusBar;
 class TBoardPanel;
@@ -88,11 +90,14 @@ class TForm1 : public QWidget, private TGameView {
     bool RefusedWhileSetupOpen(TRadioGroup& group);
     bool InputBlocked() const override;
     void ToggleCoach();
+    void KeepCoachSettings();
+    void ReopenCoachIfKeptOpen();
     void FollowGameInCoach();
     TCoachPosition CoachPosition() const;
     bool HumanToMove() const;
     void AnnounceVerdict();
     void ShowBoardMenu(QPoint globalPos);
+    QAction* AddStrengthMenu(QMenu& menu, const QString& title);
 
     std::string CountText(int row) const override;
     int PlayersItem() const override;

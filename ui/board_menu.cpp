@@ -1,9 +1,11 @@
 // The board's context menu: a right click on the board panel (off the tokens, whose presses keep
 // their meaning) or on the window's free background, the Menu key and Shift+F10 open it. Its items
 // come from BoardMenuItems() in the key table, each showing its first key, and give the same
-// commands as the keys; an item that cannot act now is disabled. No menu while the setup dialog is
-// open.
+// commands as the keys; an item that cannot act now is disabled. The submenu "Computer strength"
+// holds one radio item per level, the level in play checked; choosing another starts a new game.
+// No menu while the setup dialog is open.
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -13,6 +15,7 @@
 #include "ui/board_panel.h"
 #include "ui/coach_window.h"
 #include "ui/key_table.h"
+#include "ui/strength_names.h"
 
 namespace {
 
@@ -39,8 +42,6 @@ void TForm1::ShowBoardMenu(QPoint globalPos) {
     if (SetupDialogOpen()) {
         return;
     }
-    const TGameState& state = game_.State();
-    const bool humanMayMove = game_.BoardExists() && !state.GameOver && !game_.ComputerMoving();
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("BoardMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -48,12 +49,16 @@ void TForm1::ShowBoardMenu(QPoint globalPos) {
         const TKeyBinding& binding = KeyBindingOf(item.Command);
         const QString key = QKeySequence(FromView(binding.Keys.front()), QKeySequence::PortableText)
                                 .toString(QKeySequence::NativeText);
-        QAction* action = menu->addAction(
-            QCoreApplication::translate("TBoardMenu", item.Text.data()) + u'\t' + key);
-        action->setCheckable(item.Checkable);
+        const QString text = QCoreApplication::translate("TBoardMenu", item.Text.data());
+        if (item.Kind == TMenuItemKind::StrengthLevels) {
+            AddStrengthMenu(*menu, text)->setText(text + u'\t' + key);
+            continue;
+        }
+        QAction* action = menu->addAction(text + u'\t' + key);
+        action->setCheckable(item.Kind == TMenuItemKind::Checkable);
         switch (item.Command) {
             case TKeyCommand::Hint:
-                action->setEnabled(humanMayMove);
+                action->setEnabled(game_.HumanMayAct());
                 break;
             case TKeyCommand::Undo:
                 action->setEnabled(game_.CanUndo());
@@ -64,6 +69,9 @@ void TForm1::ShowBoardMenu(QPoint globalPos) {
             case TKeyCommand::Coach:
                 action->setChecked(coach_ && coach_->isVisible());
                 break;
+            case TKeyCommand::Statistics:
+                action->setEnabled(userData_ != nullptr);
+                break;
             default:
                 break;
         }
@@ -71,4 +79,19 @@ void TForm1::ShowBoardMenu(QPoint globalPos) {
                 [this, command = item.Command] { RunKeyCommand(command, 0); });
     }
     menu->popup(globalPos);
+}
+
+QAction* TForm1::AddStrengthMenu(QMenu& menu, const QString& title) {
+    QMenu* levels = menu.addMenu(title);
+    levels->setObjectName(QStringLiteral("StrengthMenu"));
+    auto* group = new QActionGroup(levels);
+    group->setExclusive(true);
+    for (const TComputerStrength level : ComputerStrengths) {
+        QAction* action = levels->addAction(StrengthName(level));
+        action->setCheckable(true);
+        action->setChecked(ComputerStrength() == level);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, level] { SetComputerStrength(level); });
+    }
+    return levels->menuAction();
 }

@@ -45,7 +45,8 @@ const std::vector<TKeyBinding>& MainWindowKeys() {
         {TKeyCommand::ContextMenu,
          {"Menu", "Shift+F10"},
          "Menu, Shift+F10",
-         "Open the board's context menu: Hint, Undo, Redo, Coach, Help and Quit."},
+         "Open the board's context menu: Hint, Undo, Redo, Coach, Computer strength, Statistics, "
+         "Help and Quit."},
         {TKeyCommand::Help, {"F1"}, "F1", "Open the help window."},
         {TKeyCommand::NextStrength,
          {"L"},
@@ -62,12 +63,24 @@ const std::vector<TKeyBinding>& MainWindowKeys() {
     return keys;
 }
 
-// The window shows each text through its translation (ui/board_menu.cpp).
+// The window shows each text through its translation in the context "TBoardMenu"
+// (ui/board_menu.cpp); the marks let lupdate collect them, though this file builds without Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
+// The strength keys (L, Shift+L) have no items of their own: the levels' submenu serves them.
 const std::vector<TMenuItem>& BoardMenuItems() {
     static const std::vector<TMenuItem> items = {
-        {TKeyCommand::Hint, "Hint"}, {TKeyCommand::Undo, "Undo"},
-        {TKeyCommand::Redo, "Redo"}, {TKeyCommand::Coach, "Coach", true},
-        {TKeyCommand::Help, "Help"}, {TKeyCommand::CloseWindow, "Quit"},
+        {TKeyCommand::Hint, QT_TRANSLATE_NOOP("TBoardMenu", "Hint")},
+        {TKeyCommand::Undo, QT_TRANSLATE_NOOP("TBoardMenu", "Undo")},
+        {TKeyCommand::Redo, QT_TRANSLATE_NOOP("TBoardMenu", "Redo")},
+        {TKeyCommand::Coach, QT_TRANSLATE_NOOP("TBoardMenu", "Coach"), TMenuItemKind::Checkable},
+        {TKeyCommand::NextStrength, QT_TRANSLATE_NOOP("TBoardMenu", "Computer strength"),
+         TMenuItemKind::StrengthLevels},
+        {TKeyCommand::Statistics, QT_TRANSLATE_NOOP("TBoardMenu", "Statistics")},
+        {TKeyCommand::Help, QT_TRANSLATE_NOOP("TBoardMenu", "Help")},
+        {TKeyCommand::CloseWindow, QT_TRANSLATE_NOOP("TBoardMenu", "Quit")},
     };
     return items;
 }

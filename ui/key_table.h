@@ -39,12 +39,16 @@ struct TKeyBinding {
 // In the order the help lists them.
 const std::vector<TKeyBinding>& MainWindowKeys();
 
+// How a menu item shows: a plain command; one checked while what it opens is open; or the submenu
+// of the computer's levels, one radio item each, which the strength keys step through.
+enum class TMenuItemKind { Command, Checkable, StrengthLevels };
+
 // One item of the board's context menu: the command it gives, named as the menu shows it; the
 // menu shows the command's first key from MainWindowKeys() beside it.
 struct TMenuItem {
     TKeyCommand Command;
     std::string_view Text;
-    bool Checkable = false;  // shows whether what it opens is open
+    TMenuItemKind Kind = TMenuItemKind::Command;
 };
 
 // In the menu's order.

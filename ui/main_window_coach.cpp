@@ -1,34 +1,75 @@
 // The main window's side of the coach: opening and closing it (key C and the board's menu), telling
 // it every change of the game, the winning moves it asks to be marked on the board, and the verdict
 // that ends a move's announcement while it is open. The coach is made the first time it is shown,
-// so that start-up does not pay for it.
+// so that start-up does not pay for it, unless it was open when the last run ended: then it opens
+// with the first game. Whether it is open, its check box and its size and place are kept in the
+// user's settings; it opens beside the main window, or at its kept place from the last run when
+// that is clear of the board.
+#include <QCheckBox>
 #include <QScreen>
 
 #include "game/texts.h"
 #include "platform/window_placement.h"
+#include "store/user_data.h"
 #include "ui/U_Main.h"
 #include "ui/board_panel.h"
 #include "ui/coach_texts.h"
 #include "ui/coach_window.h"
+#include "ui/window_place_keeper.h"
 
 void TForm1::ToggleCoach() {
     if (coach_ && coach_->isVisible()) {
         coach_->close();
         return;
     }
-    if (!coach_) {
+    const bool made = coach_ == nullptr;
+    if (made) {
         coach_ = new TCoachWindow(this);
         coach_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keys keep playing the game
         connect(coach_, &TCoachWindow::ShowWinningMovesChanged, this, &TForm1::FollowGameInCoach);
         connect(coach_, &TCoachWindow::VisibilityChanged, this, &TForm1::FollowGameInCoach);
+        KeepCoachSettings();
     }
     coach_->ShowPosition(CoachPosition());
     coach_->adjustSize();
-    if (const QScreen* screen = this->screen()) {
-        const QSize frame = coach_->size() + (frameGeometry().size() - geometry().size());
-        coach_->move(PlaceBeside(frame, frameGeometry(), screen->availableGeometry()));
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    const QRect board(Panel1->mapToGlobal(QPoint(0, 0)), Panel1->size());
+    // The kept place is taken only when it lay on a screen (see KeepWindowPlace).
+    const std::optional<QRect> kept =
+        userData_ != nullptr ? userData_->Settings().WindowPlace(TKeptWindow::Coach) : std::nullopt;
+    const bool keptPlaceClear =
+        made && kept && coach_->pos() == kept->topLeft() &&
+        !QRect(coach_->pos(), coach_->size() + frameExtra).intersects(board);
+    if (const QScreen* screen = this->screen(); screen != nullptr && !keptPlaceClear) {
+        coach_->move(
+            PlaceBeside(coach_->size() + frameExtra, frameGeometry(), screen->availableGeometry()));
     }
     coach_->show();
+}
+
+// The coach takes its kept check box and place, and keeps them and whether it is open.
+void TForm1::KeepCoachSettings() {
+    if (userData_ == nullptr) {
+        return;
+    }
+    TUserSettings& settings = userData_->Settings();
+    coach_->ShowMovesBox()->setChecked(settings.ShowWinningMoves());
+    connect(coach_->ShowMovesBox(), &QCheckBox::toggled, this,
+            [&settings](bool checked) { settings.SetShowWinningMoves(checked); });
+    // Quitting hides the coach after the main window: that is not the player closing it.
+    connect(coach_, &TCoachWindow::VisibilityChanged, this, [this, &settings] {
+        if (isVisible()) {
+            settings.SetCoachOpen(coach_->isVisible());
+        }
+    });
+    KeepWindowPlace(*coach_, settings, TKeptWindow::Coach);
+}
+
+// At start-up, with the first game: the coach opens again if it was open when the last run ended.
+void TForm1::ReopenCoachIfKeptOpen() {
+    if (userData_ != nullptr && userData_->Settings().CoachOpen()) {
+        ToggleCoach();
+    }
 }
 
 bool TForm1::HumanToMove() const {

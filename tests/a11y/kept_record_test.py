@@ -4,12 +4,13 @@ On a private Xvfb display and D-Bus session (see a11y_session.py), with config a
 its own (XDG_CONFIG_HOME, XDG_DATA_HOME), the real nimgame is played by keys alone and read as a
 screen reader reads it:
 
-- Shift+L chooses Beginner (the level before Perfect); the status bar's about line names it.
+- Shift+F10 opens the board's context menu, whose submenu "Computer strength" shows Perfect
+  checked; its item "Beginner" is chosen; the status bar's about line names it. C opens the coach.
 - In "Human vs. Computer" on the board 3, 4, 5, the player wins with hints (H, then T).
-- The program is quit (Ctrl+Q) and started again: Beginner is still chosen, the described start-up
-  is not remembered, and S opens the Statistics window, whose table has the game as one played
-  and, since hints were used, assisted, in the row "Human vs. Computer, Last token taker wins,
-  Beginner".
+- The program is quit (Ctrl+Q) and started again: Beginner is still chosen (in the about line and
+  in the menu), the coach is open again, the described start-up is not remembered, and S opens the
+  Statistics window, whose table has the game as one played and, since hints were used, assisted,
+  in the row "Human vs. Computer, Last token taker wins, Beginner".
 
 Usage: kept_record_test.py <path-to-nimgame>. Exits 0 when every check passes.
 """
@@ -37,13 +38,57 @@ def checked_item(session, name):
     return bool(items) and "checked" in session.states(items[0])
 
 
-def first_run(session):
+class MenuFocus:
+    """The menu items a screen reader is told of as the keys move through a menu, as (name,
+    checked): popup menus are not in the application's tree, only in its focus events."""
+
+    def __init__(self, session):
+        self.session = session
+        self.items = []
+        session.registry.registerEventListener(self._record, "object:state-changed:focused")
+
+    def _record(self, event):
+        try:
+            if event.detail1 and "menu item" in event.source.getRoleName():
+                self.items.append((event.source.name.split("\t")[0],
+                                   "checked" in self.session.states(event.source)))
+        except Exception:  # the item may be gone by now
+            pass
+
+    def move_to(self, key, name, tries=10):
+        """Presses key until the item named name has the focus; returns the items passed."""
+        first = len(self.items)
+        for _ in range(tries):
+            count = len(self.items)
+            self.session.key(key)
+            self.session.wait_until(lambda: len(self.items) > count,
+                                    what=f"the menu's focus to move on {key}")
+            key = "Down"
+            if self.items[-1][0] == name:
+                return self.items[first:]
+        raise TimeoutError(f"no menu item {name!r} reached: {self.items[first:]}")
+
+
+def strength_levels(session, focus):
+    """Opens the board's context menu with Shift+F10 and its submenu "Computer strength" by keys;
+    returns the submenu's items as (name, checked), with the focus on Beginner, the last."""
+    session.key("shift+F10")
+    focus.move_to("Down", "Computer strength")
+    return focus.move_to("Right", "Beginner")
+
+
+def first_run(session, focus):
     session.wait_until(lambda: about_line(session), what="the about line")
     check(not about_line(session).endswith("Beginner"), f"Perfect at first: {about_line(session)!r}")
-    session.key("shift+l")
+    levels = strength_levels(session, focus)
+    check(levels == [("Perfect", True), ("Strong", False), ("Fair", False), ("Beginner", False)],
+          f"the board's menu lists the levels, Perfect checked: {levels}")
+    session.key("Return")
     session.wait_until(lambda: about_line(session).endswith(" · Computer: Beginner"),
                        what="Beginner in the about line")
-    check(True, "Shift+L chose Beginner")
+    check(True, "the board's menu chose Beginner")
+    session.key("c")
+    session.wait_for_node(name="NIM coach", depth=1)
     choose_by_keyboard(session, last_taker_loses=False)
     game = Game(session)
     session.wait_until(lambda: game.sizes() == (3, 4, 5, 0, 0) and not game.lines(), timeout=20,
@@ -52,10 +97,16 @@ def first_run(session):
     check(game.result() == "Human wins!", f"won against Beginner with hints: {game.result()!r}")
 
 
-def second_run(session):
+def second_run(session, focus):
     session.wait_until(lambda: about_line(session), what="the about line after the restart")
     check(about_line(session).endswith(" · Computer: Beginner"),
           f"Beginner still chosen: {about_line(session)!r}")
+    coach = session.wait_for_node(name="NIM coach", depth=1)
+    check("showing" in session.states(coach), "the coach, open as the first run ended, is open")
+    levels = strength_levels(session, focus)
+    check([name for name, checked in levels if checked] == ["Beginner"],
+          f"Beginner checked in the board's menu: {levels}")
+    session.key("Escape", "Escape")
     check(checked_item(session, "Human 1 vs.  Human 2") and
           checked_item(session, "Last token taker wins"),
           "the first pairing and play type are chosen, as described")
@@ -80,12 +131,13 @@ def main():
                         app_env={"XDG_CONFIG_HOME": os.path.join(home, "config"),
                                  "XDG_DATA_HOME": os.path.join(home, "data")}) as session:
         try:
-            first_run(session)
+            focus = MenuFocus(session)
+            first_run(session, focus)
             session.key("ctrl+q")
             session.restart_app()
             check(not session.log("app-1").strip(),
                   f"the first run printed nothing ({session.log('app-1').splitlines()[:5]})")
-            second_run(session)
+            second_run(session, focus)
             record = os.path.join(home, "data", "NIM", "statistics.txt")
             check(os.path.exists(record), f"the record is in XDG_DATA_HOME: {record}")
             check(os.path.exists(os.path.join(home, "config", "NIM", "nimgame.conf")),

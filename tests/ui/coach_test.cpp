@@ -13,6 +13,7 @@
 #include "game/texts.h"
 #include "platform/window_placement.h"
 #include "ui/coach_window.h"
+#include "ui/strength_names.h"
 #include "window_fixture.h"
 
 namespace {
@@ -286,7 +287,9 @@ TEST_F(BoardMenuTest, OpensWhereItShouldWithTheKeyTablesItems) {
     EXPECT_TRUE(Menu()->isVisible());
     EXPECT_EQ(Items(),
               (QStringList{"Hint\tH", "Undo\tCtrl+Z (disabled)", "Redo\tCtrl+Shift+Z (disabled)",
-                           "Coach\tC", "Help\tF1", "Quit\tCtrl+Q"}));
+                           "Coach\tC", "Computer strength\tL", "Statistics\tS (disabled)",
+                           "Help\tF1", "Quit\tCtrl+Q"}))
+        << "Statistics waits for kept user data";
     Menu()->actions()[3]->trigger();  // Coach
     ASSERT_NE(form.Coach(), nullptr);
     EXPECT_TRUE(form.Coach()->isVisible());
@@ -296,8 +299,9 @@ TEST_F(BoardMenuTest, OpensWhereItShouldWithTheKeyTablesItems) {
     Key(Qt::Key_T);
     Key(Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_NE(Menu(), nullptr);
-    EXPECT_EQ(Items(), (QStringList{"Hint\tH", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z (disabled)",
-                                    "Coach\tC (checked)", "Help\tF1", "Quit\tCtrl+Q"}));
+    EXPECT_EQ(Items().mid(0, 4),
+              (QStringList{"Hint\tH", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z (disabled)",
+                           "Coach\tC (checked)"}));
     Menu()->actions()[1]->trigger();  // Undo
     EXPECT_EQ(Sizes(), (std::array<int, NbrRows>{3, 4, 5, 0, 0}));
     CloseMenu();
@@ -318,6 +322,64 @@ TEST_F(BoardMenuTest, OpensWhereItShouldWithTheKeyTablesItems) {
     ASSERT_NE(Menu(), nullptr);
     EXPECT_EQ(Items().front(), "Hint\tH (disabled)") << "during the computer's move";
     CloseMenu();
+}
+
+// The submenu's radio items: the level in play checked, whether L, Shift+L or the submenu chose it;
+// choosing another starts a new game, choosing the one in play does not.
+TEST_F(BoardMenuTest, TheStrengthSubmenuShowsAndChoosesTheLevel) {
+    form.PlayerGrp->SetItemIndex(2);  // Human vs. Computer
+    Restore({"3", "4", "5", "0", "0"});
+    const auto levels = [&] {
+        Key(Qt::Key_Menu);
+        QMenu* submenu = Menu()->findChild<QMenu*>(QStringLiteral("StrengthMenu"));
+        EXPECT_NE(submenu, nullptr);
+        QStringList items;
+        for (const QAction* action : submenu->actions()) {
+            items << action->text() + (action->isChecked() ? " (checked)" : "");
+        }
+        return std::pair(submenu, items);
+    };
+    const struct {
+        Qt::KeyboardModifiers Modifiers;
+        QStringList Levels;
+    } steps[] = {
+        {{}, {"Perfect", "Strong (checked)", "Fair", "Beginner"}},
+        {{}, {"Perfect", "Strong", "Fair (checked)", "Beginner"}},
+        {Qt::ShiftModifier, {"Perfect", "Strong (checked)", "Fair", "Beginner"}},
+        {Qt::ShiftModifier, {"Perfect (checked)", "Strong", "Fair", "Beginner"}},
+        {Qt::ShiftModifier, {"Perfect", "Strong", "Fair", "Beginner (checked)"}},
+    };
+    EXPECT_EQ(levels().second, (QStringList{"Perfect (checked)", "Strong", "Fair", "Beginner"}));
+    CloseMenu();
+    for (const auto& [modifiers, expected] : steps) {
+        Key(Qt::Key_L, modifiers);
+        EXPECT_EQ(levels().second, expected);
+        CloseMenu();
+    }
+
+    struct TChoice {
+        int Item;
+        TComputerStrength Level;
+        bool NewGame;
+    };
+    for (const TChoice choice :
+         {TChoice{2, TComputerStrength::Fair, true}, TChoice{2, TComputerStrength::Fair, false},
+          TChoice{0, TComputerStrength::Perfect, true}}) {
+        Key(Qt::Key_1);
+        Key(Qt::Key_T);
+        WaitForComputer();
+        const QStringList played = Log();
+        levels().first->actions()[choice.Item]->trigger();
+        CloseMenu();
+        EXPECT_EQ(form.ComputerStrength(), choice.Level);
+        EXPECT_EQ(Log(), choice.NewGame ? QStringList() : played);
+        if (choice.NewGame) {
+            EXPECT_EQ(Sizes(), (std::array<int, NbrRows>{3, 4, 5, 0, 0}));
+        }
+        EXPECT_EQ(levels().second.filter(QStringLiteral("(checked)")),
+                  QStringList{StrengthName(choice.Level) + " (checked)"});
+        CloseMenu();
+    }
 }
 
 TEST_F(BoardMenuTest, NoMenuWhileTheSetupDialogIsOpen) {

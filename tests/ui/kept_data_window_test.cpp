@@ -1,11 +1,14 @@
 // The window with the user's kept data: finished games counted and shown in the statistics window
 // (refreshed while open, each cell readable by a screen reader), Reset asking first, a damaged
-// record said in the window, and the level and the windows' places found again by the next run,
-// while the described start-up is not remembered.
+// record said in the window, the board's menu opening it and showing the kept level, and the
+// level, the coach and the windows' places found again by the next run, while the described
+// start-up is not remembered.
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -13,6 +16,7 @@
 #include <memory>
 
 #include "store/user_data.h"
+#include "ui/coach_window.h"
 #include "ui/help_window.h"
 #include "ui/statistics_window.h"
 #include "window_fixture.h"
@@ -28,8 +32,12 @@ class KeptDataWindowTest : public testing::Test {
 
     void SetUp() override { Run(); }
 
-    // Starts a run of the program: its kept data read afresh, its window shown.
+    // Ends the run before, as quitting does (its window closed first), and starts a run of the
+    // program: its kept data read afresh, its window shown.
     void Run() {
+        if (form) {
+            form->close();
+        }
         form.reset();
         userData.reset();
         userData = std::make_unique<TUserData>(dir.filePath(QStringLiteral("data/NIM")),
@@ -50,6 +58,29 @@ class KeptDataWindowTest : public testing::Test {
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::activeWindow(), key, modifiers);
     }
+
+    // The board's context menu, opened by its key, with its action whose text starts with text.
+    std::pair<QMenu*, QAction*> MenuItem(const QString& text) {
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = form->findChild<QMenu*>(QStringLiteral("BoardMenu"));
+        EXPECT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(text)) {
+                return {menu, action};
+            }
+        }
+        ADD_FAILURE() << "no menu item " << text.toStdString();
+        return {menu, nullptr};
+    }
+
+    static void CloseMenu(QMenu* menu) {
+        menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QRect Board() const { return {form->Panel1->mapToGlobal(QPoint(0, 0)), form->Panel1->size()}; }
 
     TStatisticsWindow* Statistics() const {
         return form->findChild<TStatisticsWindow*>(QString(), Qt::FindDirectChildrenOnly);
@@ -130,7 +161,13 @@ TEST_F(KeptDataWindowTest, ResetAsksBeforeItClears) {
     Restore({"1", "0", "0", "0", "0"});
     Key(Qt::Key_1);
     Key(Qt::Key_T);
-    form->ShowStatistics();
+    const auto [menu, statistics] = MenuItem(QStringLiteral("Statistics\t"));
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_TRUE(statistics->isEnabled());
+    statistics->trigger();
+    CloseMenu(menu);
+    ASSERT_NE(Statistics(), nullptr);
+    EXPECT_TRUE(Statistics()->isVisible());
     ASSERT_EQ(Statistics()->Table()->rowCount(), 1);
     ClickResetAndAnswer(QMessageBox::No);
     EXPECT_EQ(Statistics()->Table()->rowCount(), 1);
@@ -179,10 +216,57 @@ TEST_F(KeptDataWindowTest, TheNextRunFindsTheLevelAndThePlacesButStartsAsDescrib
     EXPECT_EQ(form->PlayerGrp->ItemIndex(), 0);
     EXPECT_EQ(form->TypeRGrp->ItemIndex(), 0);
     EXPECT_EQ(form->size(), TForm1::DesignClientSize);
+    EXPECT_EQ(form->Coach(), nullptr) << "the coach was not open: not made at start-up";
+    const auto [menu, strength] = MenuItem(QStringLiteral("Computer strength"));
+    ASSERT_NE(strength, nullptr);
+    QStringList checked;
+    for (const QAction* level : strength->menu()->actions()) {
+        if (level->isChecked()) {
+            checked << level->text();
+        }
+    }
+    EXPECT_EQ(checked, QStringList{"Fair"}) << "the kept level checked in the board's menu";
+    CloseMenu(menu);
     form->ShowStatistics();
     EXPECT_EQ(Statistics()->geometry(), statisticsPlace);
     QTest::keyClick(form.get(), Qt::Key_F1);
     EXPECT_EQ(form->findChild<THelpWindow*>()->geometry(), helpPlace);
+}
+
+// The coach as the last run left it: open or not (made at start-up only when it was open), its
+// check box, and its place when that is clear of the board; a place over the board gives way to
+// one beside it.
+TEST_F(KeptDataWindowTest, TheNextRunFindsTheCoachAsItWasLeft) {
+    const auto coach = [&] { return form->Coach(); };
+    QTest::keyClick(form.get(), Qt::Key_C);
+    ASSERT_NE(coach(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(coach()));
+    coach()->ShowMovesBox()->setChecked(true);
+    const QRect place(QPoint(2, 3), coach()->size());
+    ASSERT_FALSE(place.intersects(Board()));
+    coach()->setGeometry(place);
+
+    Run();
+    ASSERT_NE(coach(), nullptr) << "open when the last run ended";
+    EXPECT_TRUE(coach()->isVisible());
+    EXPECT_TRUE(coach()->ShowMovesBox()->isChecked());
+    EXPECT_EQ(coach()->geometry(), place);
+    EXPECT_EQ(coach()->Lines().front().left(6), "Row 1:") << "showing the first game";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }))
+        << "the keys still play the game";
+
+    coach()->setGeometry(QRect(Board().center(), coach()->size()));
+    Run();
+    ASSERT_NE(coach(), nullptr);
+    EXPECT_FALSE(coach()->frameGeometry().intersects(Board()));
+
+    QTest::keyClick(form.get(), Qt::Key_C);
+    EXPECT_FALSE(coach()->isVisible());
+    Run();
+    EXPECT_EQ(coach(), nullptr) << "closed when the last run ended";
+    QTest::keyClick(form.get(), Qt::Key_C);
+    ASSERT_NE(coach(), nullptr);
+    EXPECT_TRUE(coach()->ShowMovesBox()->isChecked());
 }
 
 }  // namespace
