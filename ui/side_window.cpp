@@ -34,13 +34,27 @@ void TSideWindow::SetFirstSize(QSize designSize, QSize smallestSize) {
     resize(size.expandedTo(smallestSize));
 }
 
-// The owner's window becomes the transient parent before this window is mapped.
+// The owner's window becomes the transient parent before this window is mapped. A window given
+// no place of its own (none kept, none chosen) first opens beside the game rather than over it.
 void TSideWindow::showEvent(QShowEvent* event) {
     if (QWidget* owner = parentWidget(); owner && windowHandle()) {
-        owner->window()->winId();
-        windowHandle()->setTransientParent(owner->window()->windowHandle());
+        QWidget* game = owner->window();
+        game->winId();
+        windowHandle()->setTransientParent(game->windowHandle());
+        if (!testAttribute(Qt::WA_Moved) && game->isVisible()) {
+            PlaceBesideGame(*game);
+        }
     }
     QWidget::showEvent(event);
+}
+
+// The game's own frame stands in for this window's, which the window manager adds only once the
+// window is mapped.
+void TSideWindow::PlaceBesideGame(const QWidget& game) {
+    if (const QScreen* screen = game.screen()) {
+        const QSize frameExtra = game.frameGeometry().size() - game.geometry().size();
+        move(PlaceBeside(size() + frameExtra, game.frameGeometry(), screen->availableGeometry()));
+    }
 }
 
 // Hidden, the window lets go of its owner (Qt counts a window as active while a transient child

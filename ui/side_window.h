@@ -2,8 +2,10 @@
 // is a top-level window owned by (and deleted with) the game window, not modal, and closing it only
 // hides it. While shown, the owner's window is its transient parent, so window managers keep it
 // with the game; hidden, it hands the keyboard back to the game window. Escape closes it, and so
-// do any keys a window adds. ShowAndRaise brings it to the front; SetFirstSize gives it a size the
-// screen's free area can hold. How a window opens (active or not) and what it shows are its own.
+// do any keys a window adds. Without a place of its own it first opens beside the game, never over
+// it where the screen has room. ShowAndRaise brings it to the front; SetFirstSize gives it a size
+// the screen's free area can hold. How a window opens (active or not) and what it shows are its
+// own.
 #pragma once
 
 #include <QKeySequence>
@@ -27,4 +29,7 @@ class TSideWindow : public QWidget {
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+
+  private:
+    void PlaceBesideGame(const QWidget& game);
 };

@@ -1,6 +1,7 @@
 // The windows beside the game (help, statistics, coach), each closed in each of its ways: while
 // shown, each is the game window's transient child; closed, each gives the keyboard back to the
-// game window, whose keys work again at once.
+// game window, whose keys work again at once. On a screen with room, each first opens beside the
+// game, not over it, unless it was given a place of its own (a kept one).
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -107,6 +108,36 @@ TEST_F(SideWindowTest, ClosingASideWindowGivesTheKeyboardBackToTheGame) {
         SCOPED_TRACE(std::string(closing.Window) + " closed by " + closing.How);
         OpenCloseAndPlay(closing);
     }
+}
+
+// Run by ui_tests_wide_screen, on an offscreen screen with room beside the game.
+TEST_F(SideWindowTest, OnAWideScreenEachOpensBesideTheGameUnlessGivenAPlace) {
+    const QRect available = form.screen()->availableGeometry();
+    if (available.width() < 2 * form.frameGeometry().width() + 100) {
+        GTEST_SKIP() << "needs a screen with room beside the game";
+    }
+    form.move(available.topLeft());  // where a window placed by no one would open too
+    struct TOpening {
+        const char* Window;
+        std::function<QWidget&()> Open;
+    };
+    const std::vector<TOpening> openings{
+        {"help", [this]() -> QWidget& { return ShowHelpWindow(form); }},
+        {"statistics", [this]() -> QWidget& { return ShowStatistics(); }},
+        {"coach", [this]() -> QWidget& { return ShowCoach(); }},
+    };
+    for (const TOpening& opening : openings) {
+        SCOPED_TRACE(opening.Window);
+        QWidget& window = opening.Open();
+        EXPECT_FALSE(window.frameGeometry().intersects(form.frameGeometry()))
+            << "opened at " << window.x() << "," << window.y();
+        EXPECT_TRUE(available.contains(window.frameGeometry()));
+        window.close();
+    }
+    auto* placed = new TStatisticsWindow(record, &form);
+    placed->move(available.topLeft() + QPoint(5, 5));
+    placed->ShowAndRaise();
+    EXPECT_EQ(placed->pos(), available.topLeft() + QPoint(5, 5));
 }
 
 }  // namespace
