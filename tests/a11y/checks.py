@@ -13,10 +13,15 @@ def check(condition, what):
         failures.append(what)
 
 
-def check_game_silent(session):
-    output = session.log("app").strip()
-    check(not output, f"the game printed nothing on its standard output and error "
-                      f"({output.splitlines()[:5]})")
+def check_game_silent(session, tolerated=None):
+    """tolerated: a pattern of lines that are set aside (and shown) rather than failed."""
+    lines = session.log("app").strip().splitlines()
+    if tolerated is not None:
+        set_aside = [line for line in lines if tolerated.search(line)]
+        if set_aside:
+            print(f"note: {len(set_aside)} tolerated lines of the game: {set_aside[:2]}", flush=True)
+        lines = [line for line in lines if not tolerated.search(line)]
+    check(not lines, f"the game printed nothing on its standard output and error ({lines[:5]})")
 
 
 def finish(prefix):
