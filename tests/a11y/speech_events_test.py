@@ -31,10 +31,10 @@ BOARD_SEED = 88
 
 # What no process may print: at-spi rejecting a signal, Qt asked about an object that is gone.
 FORBIDDEN_OUTPUT = re.compile(r"invalid signature|Accessible invalid|Could not find accessible")
-# Orca reads an event's source after the event arrives; when the same change removed that object (a
-# line of the move log that a new game removes, say), Orca finds it dead and Qt reports the late question as invalid.
-# The race is the reader's, so with Orca it is set aside; the keyboard games, read by a client that
-# asks no such late questions, still fail on it.
+# Orca reads an event's source after the event arrives; when the same change removed that object
+# (a line of the move log that a new game removes, say), Orca finds it dead and Qt reports the late
+# question as invalid. The race is the reader's, so with Orca it is set aside; the keyboard games,
+# read by a client that asks no such late questions, still fail on it.
 LATE_QUESTION = re.compile(r"AtSpiAdaptor: Accessible invalid")
 
 def notifications(events):
