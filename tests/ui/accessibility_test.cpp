@@ -270,21 +270,7 @@ TEST(AnnouncerTest, TheMarksAreCountedInTheirRow) {
     }
 }
 
-class SpokenCourseTest : public AccessibilityTest {
-  protected:
-    // What is spoken while act runs and the event loop catches up after it.
-    QStringList Spoken(const std::function<void()>& act) {
-        QCoreApplication::processEvents();
-        QSignalSpy spoken(&form.Panel1->Announcer(), &TAnnouncer::Announced);
-        act();
-        QCoreApplication::processEvents();
-        QStringList messages;
-        for (const QList<QVariant>& arguments : spoken) {
-            messages << arguments[0].toString();
-        }
-        return messages;
-    }
-};
+using SpokenCourseTest = AccessibilityTest;
 
 // One message for each change a player must hear: a move with the turn, a result without it, a
 // board with no game, and the computer's reply after a pause of its own.

@@ -201,10 +201,8 @@ TEST_F(CoachTest, TheAnnouncementEndsWithTheVerdict) {
     Restore({"3", "4", "5", "0", "0"});
     QCoreApplication::processEvents();
     const auto spoken = [&](const std::function<void()>& act) {
-        QSignalSpy spy(&form.Panel1->Announcer(), &TAnnouncer::Announced);
-        act();
-        QCoreApplication::processEvents();
-        return spy.isEmpty() ? QString() : spy.back()[0].toString();
+        const QStringList messages = Spoken(act);
+        return messages.isEmpty() ? QString() : messages.back();
     };
     const auto take = [&](int row, int tokens) {
         return [&, row, tokens] {

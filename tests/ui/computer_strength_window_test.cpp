@@ -23,15 +23,7 @@ class StrengthWindowTest : public WindowTest {
 
     // The messages spoken while pressing the key and the event loop catching up after it.
     QStringList SpokenOnKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        QCoreApplication::processEvents();
-        QSignalSpy spoken(&form.Panel1->Announcer(), &TAnnouncer::Announced);
-        QTest::keyClick(&form, key, modifiers);
-        QCoreApplication::processEvents();
-        QStringList messages;
-        for (const QList<QVariant>& arguments : spoken) {
-            messages << arguments[0].toString();
-        }
-        return messages;
+        return Spoken([&] { QTest::keyClick(&form, key, modifiers); });
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -95,5 +96,18 @@ class WindowTest : public testing::Test {
             lines << form.PlayList->item(i)->text();
         }
         return lines;
+    }
+
+    // What is spoken while act runs and the event loop catches up after it, one message each.
+    QStringList Spoken(const std::function<void()>& act) {
+        QCoreApplication::processEvents();
+        QSignalSpy spoken(&form.Panel1->Announcer(), &TAnnouncer::Announced);
+        act();
+        QCoreApplication::processEvents();
+        QStringList messages;
+        for (const QList<QVariant>& arguments : spoken) {
+            messages << arguments[0].toString();
+        }
+        return messages;
     }
 };
