@@ -10,7 +10,7 @@
 void TNimGame::ComputerMove() {
     const TComputerMove move =
         ChooseMoveAtStrength(RowSizes(state_.Rows), state_.LastTakerLoses, strength_, random_);
-    view_.AppendMoveLogLine(MoveLine(ComputerName, move.Count, move.Row + 1));
+    view_.AppendMoveLogLine(view_.Texts().MoveLine(PlayerToMove(), move.Count, move.Row + 1));
     TMoveRecord record{state_.FirstToMove, true, move.Row,
                        RightmostPositions(state_.Rows[move.Row], move.Count)};
     computerMove_ = TComputerMoveInProgress{move.Row, move.Count, std::move(record)};
@@ -47,8 +47,8 @@ void TNimGame::FinishComputerMove() {
 void TNimGame::EndComputerMove() {
     if (TotalTokens(state_.Rows) == 0) {
         ReportResult();
-        view_.ShowPanelCaption(
-            std::string(state_.LastTakerLoses ? HumanWinsMessage : ComputerWinsMessage));
+        view_.ShowPanelCaption(view_.Texts().Translated(
+            state_.LastTakerLoses ? HumanWinsMessage : ComputerWinsMessage));
         state_.GameOver = true;
     }
     SwitchTurn();

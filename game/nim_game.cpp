@@ -42,10 +42,11 @@ void TNimGame::StartGame() {
     view_.ClearMoveLog();
     SetPlayers();
     // No game: the computer has no turn to claim.
-    const bool computerFirst = PlayerToMove() == ComputerName;
+    const bool computerFirst = ComputerToMove();
+    const TGameTexts& texts = view_.Texts();
     view_.ShowTurnCaption(
-        TurnCaption(noTokens && computerFirst ? state_.Player2Name : PlayerToMove()));
-    view_.ShowPanelCaption(noTokens ? std::string(NoTokensMessage) : std::string());
+        texts.TurnCaption(noTokens && computerFirst ? state_.Player2Name : PlayerToMove()));
+    view_.ShowPanelCaption(noTokens ? texts.Translated(NoTokensMessage) : std::string());
     view_.RepaintBoard();
     if (computerFirst && !noTokens) {
         ComputerMove();
@@ -59,20 +60,25 @@ TMouseEvent TNimGame::TokenHandler() {
 }
 
 void TNimGame::SetPlayers() {
-    const TPlayerNames names = PlayerNames(view_.PlayersItem());
-    state_.Player1Name = names.First;
-    state_.Player2Name = names.Second;
+    state_.Players = view_.PlayersItem();
+    const TPlayerNames names = PlayerNames(state_.Players);
+    state_.Player1Name = view_.Texts().Translated(names.First);
+    state_.Player2Name = view_.Texts().Translated(names.Second);
     state_.FirstToMove = true;
 }
 
 void TNimGame::SwitchTurn() {
     state_.FirstToMove = !state_.FirstToMove;
-    view_.ShowTurnCaption(TurnCaption(PlayerToMove()));
+    view_.ShowTurnCaption(view_.Texts().TurnCaption(PlayerToMove()));
 }
 
 bool TNimGame::HumanMayAct(THumanAct act) const {
     const bool gameRuns = BoardExists() && !state_.GameOver;
     return !ComputerMoving() && !view_.InputBlocked() && (gameRuns || act == THumanAct::TakeBack);
+}
+
+bool TNimGame::ComputerToMove() const {
+    return state_.Players == (state_.FirstToMove ? 1 : 2);
 }
 
 const std::string& TNimGame::PlayerToMove() const {
@@ -107,7 +113,7 @@ void TNimGame::TakeBtnClick() {
     }
 
     const int tokensTaken = static_cast<int>(move.Positions.size());
-    view_.AppendMoveLogLine(MoveLine(PlayerToMove(), tokensTaken, move.Row + 1));
+    view_.AppendMoveLogLine(view_.Texts().MoveLine(PlayerToMove(), tokensTaken, move.Row + 1));
     state_.SelRow = 0;
     marksInOrder_.clear();
     history_.Record(std::move(move));
@@ -129,7 +135,7 @@ bool TNimGame::EndHumanMove() {
     if (state_.LastTakerLoses) {
         SwitchTurn();
     }
-    view_.ShowPanelCaption(WinsMessage(PlayerToMove()));
+    view_.ShowPanelCaption(view_.Texts().WinsMessage(PlayerToMove()));
     state_.GameOver = true;
     return false;
 }

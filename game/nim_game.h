@@ -54,6 +54,7 @@ struct TGameState {
     int Anchor = 0;     // list position of the token last pressed without Shift
     bool GameOver = false;
     bool FirstToMove = false;  // the first player of the pairing is to move
+    int Players = 0;           // the pairing: item of the Players radio group (game/texts.h)
     std::string Player1Name;
     std::string Player2Name;
     bool LastTakerLoses = false;
@@ -82,6 +83,8 @@ class TNimGame {
     const TGameState& State() const { return state_; }
     bool BoardExists() const { return !state_.Rows.empty(); }
     bool ComputerMoving() const { return computerMove_.has_value(); }
+    // Whether the computer is the player to move (its move may not have started yet).
+    bool ComputerToMove() const;
     // Whether a human may act now: no computer move is in progress, no dialog holds the window,
     // and a game runs with tokens on the board; taking moves back also serves a game that ended.
     bool HumanMayAct(THumanAct act = THumanAct::Play) const;

@@ -42,7 +42,7 @@ void TNimGame::Undo() {
     state_.SelRow = 0;
     state_.GameOver = false;
     state_.FirstToMove = last->FirstPlayer;
-    view_.ShowTurnCaption(TurnCaption(PlayerToMove()));
+    view_.ShowTurnCaption(view_.Texts().TurnCaption(PlayerToMove()));
     view_.ShowPanelCaption({});
     view_.RepaintBoard();
 }
@@ -62,8 +62,8 @@ void TNimGame::Redo() {
 void TNimGame::ReplayMove(const TMoveRecord& move) {
     state_.FirstToMove = move.FirstPlayer;
     TakeTokensAt(state_.Rows[move.Row], move.Positions);
-    view_.AppendMoveLogLine(
-        MoveLine(PlayerToMove(), static_cast<int>(move.Positions.size()), move.Row + 1));
+    view_.AppendMoveLogLine(view_.Texts().MoveLine(
+        PlayerToMove(), static_cast<int>(move.Positions.size()), move.Row + 1));
     view_.RepaintBoard();
     if (move.ByComputer) {
         EndComputerMove();

@@ -24,13 +24,13 @@ constexpr int ClientWidth = 361;
 constexpr int ClientHeight = 349;
 constexpr int BoardLines = NbrRows + 1;  // the headings, then one line a row
 
-const char* const MemoText =
-    "Enter new token counts \n"
-    "for each row (0 to skip a \n"
-    "row). \n"
-    "\n"
-    "Or click \"Random Board\" \n"
-    "button below.";
+const char* const MemoText = QT_TRANSLATE_NOOP("TSetupDlg",
+                                               "Enter new token counts \n"
+                                               "for each row (0 to skip a \n"
+                                               "row). \n"
+                                               "\n"
+                                               "Or click \"Random Board\" \n"
+                                               "button below.");
 
 }  // namespace
 
@@ -40,14 +40,14 @@ TSetupDlg::TSetupDlg(QWidget* parent, std::optional<std::uint32_t> randomSeed)
                           Qt::MSWindowsFixedSizeDialogHint),
       randomSource_(randomSeed) {
     setObjectName("SetupDlg");
-    setWindowTitle("Make a new NIM board");
+    setWindowTitle(tr("Make a new NIM board"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(MsSansSerif(11));
     QPalette dialogPalette = palette();
     dialogPalette.setColor(QPalette::Window, dialogPalette.color(QPalette::Button));
     setPalette(dialogPalette);
 
-    OKBtn = new QPushButton("OK", this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName("OKBtn");
     OKBtn->setGeometry(151, 300, 75, 25);
     OKBtn->setDefault(true);
@@ -72,22 +72,22 @@ TSetupDlg::TSetupDlg(QWidget* parent, std::optional<std::uint32_t> randomSeed)
     Memo1->setTabChangesFocus(true);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setPlainText(MemoText);
+    Memo1->setPlainText(tr(MemoText));
     // The note's lines were set for a narrow design font, and the memo has no scroll bars.
     ShrinkFontToFit(*Memo1, 11);
 
-    RandomBoardBtn = new QPushButton("Random Board", this);
+    RandomBoardBtn = new QPushButton(tr("Random Board"), this);
     RandomBoardBtn->setObjectName("RandomBoardBtn");
     RandomBoardBtn->setGeometry(120, 240, 121, 25);
     connect(RandomBoardBtn, &QPushButton::clicked, this, &TSetupDlg::RandomBoardBtnClick);
 
-    OKBtn->setAccessibleName("OK");
-    OKBtn->setAccessibleDescription("Close the dialog and keep these counts");
-    Boardgrid->setAccessibleName("Token counts");
-    Boardgrid->setAccessibleDescription("The number of tokens of each row; 0 skips the row");
-    Memo1->setAccessibleName("Instructions");
-    RandomBoardBtn->setAccessibleName("Random Board");
-    RandomBoardBtn->setAccessibleDescription("Fill in random token counts");
+    OKBtn->setAccessibleName(tr("OK"));
+    OKBtn->setAccessibleDescription(tr("Close the dialog and keep these counts"));
+    Boardgrid->setAccessibleName(tr("Token counts"));
+    Boardgrid->setAccessibleDescription(tr("The number of tokens of each row; 0 skips the row"));
+    Memo1->setAccessibleName(tr("Instructions"));
+    RandomBoardBtn->setAccessibleName(tr("Random Board"));
+    RandomBoardBtn->setAccessibleDescription(tr("Fill in random token counts"));
 
     // Ctrl+Return is the main window's Take key; here it would press the focused button as
     // Return does. It does nothing in the dialog, keypad Enter included.
@@ -147,8 +147,8 @@ void TSetupDlg::hideEvent(QHideEvent* event) {
 void TSetupDlg::InitializeGrid() {
     randomSource_.Randomize();
     Boardgrid->SetRowCount(BoardLines);
-    Boardgrid->SetCells(0, 0, "Pile Nbr");
-    Boardgrid->SetCells(1, 0, "# of tokens");
+    Boardgrid->SetCells(0, 0, tr("Pile Nbr").toStdString());
+    Boardgrid->SetCells(1, 0, tr("# of tokens").toStdString());
     for (int line = 1; line < BoardLines; ++line) {
         Boardgrid->SetCells(0, line, IntToStr(line));
         Boardgrid->SetCells(1, line, IntToStr(randomSource_.Random(10)));

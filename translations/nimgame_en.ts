@@ -43,6 +43,30 @@
     </message>
 </context>
 <context>
+    <name>TGameTexts</name>
+    <message numerus="yes">
+        <source>%1 takes %n token(s) from row %2</source>
+        <translation>
+            <numerusform>%1 takes %n token from row %2</numerusform>
+            <numerusform>%1 takes %n tokens from row %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: winning move, take %n token(s) from row %1</source>
+        <translation>
+            <numerusform>Hint: winning move, take %n token from row %1</numerusform>
+            <numerusform>Hint: winning move, take %n tokens from row %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: no move wins against perfect play; marked: %n token(s) from row %1</source>
+        <translation>
+            <numerusform>Hint: no move wins against perfect play; marked: %n token from row %1</numerusform>
+            <numerusform>Hint: no move wins against perfect play; marked: %n tokens from row %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TStatisticsWindow</name>
     <message numerus="yes">
         <source>%n game(s) played</source>

@@ -39,10 +39,10 @@ Control* Named(Control* control, const char* name) {
 }
 
 template <std::size_t Size>
-QStringList Texts(const std::array<std::string_view, Size>& texts) {
+QStringList GameTexts(const std::array<std::string_view, Size>& texts) {
     QStringList list;
     for (const std::string_view text : texts) {
-        list << QString::fromUtf8(text);
+        list << GameText(text);
     }
     return list;
 }
@@ -88,13 +88,13 @@ TForm1::~TForm1() {
 void TForm1::CreateControls() {
     auto* layout = new TAnchorLayout(this, DesignClientSize);
 
-    HumanRGrp = Named(new QGroupBox(QStringLiteral("Your turn"), this), "HumanRGrp");
+    HumanRGrp = Named(new QGroupBox(tr("Your turn"), this), "HumanRGrp");
     HumanRGrp->setFont(MsSansSerif(13, TFontStyle::Bold));
     layout->AddControl(HumanRGrp, {8, 184, 217, 137}, akLeft | akTop);
 
-    Label2 = Named(new QLabel(QStringLiteral("Click ( or click/shift-click) as many tokens as you "
-                                             "desire in any single row.  Press Take button to "
-                                             "finalize your move"),
+    Label2 = Named(new QLabel(tr("Click ( or click/shift-click) as many tokens as you "
+                                 "desire in any single row.  Press Take button to "
+                                 "finalize your move"),
                               HumanRGrp),
                    "Label2");
     Label2->setFont(MsSansSerif(13));
@@ -105,17 +105,16 @@ void TForm1::CreateControls() {
     Label2->setGeometry(8, 24, 176, 80);
     ShrinkFontToFit(*Label2, 9);
 
-    TakeBtn = Named(new QPushButton(QString::fromUtf8(TakeCaption), HumanRGrp), "TakeBtn");
+    TakeBtn = Named(new QPushButton(GameText(TakeCaption), HumanRGrp), "TakeBtn");
     TakeBtn->setGeometry(6, 104, 75, 25);
     connect(TakeBtn, &QPushButton::clicked, this, &TForm1::TakeBtnClick);
 
-    NewGameBtn = Named(new QPushButton(QString::fromUtf8(NewGameCaption), this), "NewGameBtn");
+    NewGameBtn = Named(new QPushButton(GameText(NewGameCaption), this), "NewGameBtn");
     layout->AddControl(NewGameBtn, {8, 397, 217, 25}, akLeft | akBottom);
     connect(NewGameBtn, &QPushButton::clicked, this, &TForm1::NewGameBtnClick);
 
-    TypeRGrp =
-        Named(new TRadioGroup(QString::fromUtf8(PlayTypeCaption), Texts(PlayTypeItems), this),
-              "TypeRGrp");
+    TypeRGrp = Named(new TRadioGroup(GameText(PlayTypeCaption), GameTexts(PlayTypeItems), this),
+                     "TypeRGrp");
     TypeRGrp->SetItemIndex(0);
     layout->AddControl(TypeRGrp, {8, 119, 217, 57}, akLeft | akTop);
     connect(TypeRGrp, &TRadioGroup::Click, this, &TForm1::TypeRGrpClick);
@@ -124,7 +123,7 @@ void TForm1::CreateControls() {
     layout->AddControl(Panel1, {248, 16, 385, 278}, akLeft | akTop | akRight | akBottom);
     connect(Panel1, &TBoardPanel::Resized, this, &TForm1::Panel1Resize);
 
-    PlayerGrp = Named(new TRadioGroup(QString::fromUtf8(PlayersCaption), Texts(PairingItems), this),
+    PlayerGrp = Named(new TRadioGroup(GameText(PlayersCaption), GameTexts(PairingItems), this),
                       "PlayerGrp");
     PlayerGrp->SetItemIndex(0);
     layout->AddControl(PlayerGrp, {8, 16, 217, 89}, akLeft | akTop);
@@ -135,33 +134,30 @@ void TForm1::CreateControls() {
     PlayList->setUniformItemSizes(true);
     layout->AddControl(PlayList, {248, 308, 385, 117}, akRight | akBottom);
 
-    RestoreBtn = Named(new QPushButton(QString::fromUtf8(RestoreCaption), this), "RestoreBtn");
+    RestoreBtn = Named(new QPushButton(GameText(RestoreCaption), this), "RestoreBtn");
     layout->AddControl(RestoreBtn, {8, 342, 217, 25}, akLeft | akTop);
     connect(RestoreBtn, &QPushButton::clicked, this, &TForm1::RestoreBtnClick);
 
     StatusBar1 = Named(new QStatusBar(this), "StatusBar1");
-    auto* about = Named(new QLabel(QStringLiteral("NIM, made by the NIM developers"), StatusBar1),
-                        "StatusPanel");
+    auto* about =
+        Named(new QLabel(tr("NIM, made by the NIM developers"), StatusBar1), "StatusPanel");
     about->setAlignment(Qt::AlignCenter);
     StatusBar1->addWidget(about, 1);
     layout->AddControl(StatusBar1, {0, 427, 640, 19}, akLeft | akRight | akBottom);
 
     // For assistive technology. The turn box is named by its caption, the turn, and the radio
     // groups and labels by their captions and texts.
-    Describe(HumanRGrp, {},
-             QStringLiteral("Select tokens of one row on the board, then press Take"));
-    Describe(TakeBtn, QString::fromUtf8(TakeCaption), QStringLiteral("Take the selected tokens"));
-    Describe(NewGameBtn, QString::fromUtf8(NewGameCaption),
-             QStringLiteral("Set up a new board and start a game on it"));
-    Describe(TypeRGrp, {}, QStringLiteral("Whether the last token taker wins or loses"));
-    Describe(Panel1, QStringLiteral("Board"),
-             QStringLiteral("The rows of tokens; shows the result when a game ends. Keys: ") +
-                 QString::fromStdString(KeysSummary()));
-    Describe(PlayerGrp, {}, QStringLiteral("Who plays, in the order they move"));
-    Describe(PlayList, QStringLiteral("Move log"), QStringLiteral("The moves of this game"));
-    Describe(RestoreBtn, QString::fromUtf8(RestoreCaption),
-             QStringLiteral("Start again on the board last set up"));
-    Describe(StatusBar1, QStringLiteral("Status bar"), {});
+    Describe(HumanRGrp, {}, tr("Select tokens of one row on the board, then press Take"));
+    Describe(TakeBtn, GameText(TakeCaption), tr("Take the selected tokens"));
+    Describe(NewGameBtn, GameText(NewGameCaption), tr("Set up a new board and start a game on it"));
+    Describe(TypeRGrp, {}, tr("Whether the last token taker wins or loses"));
+    Describe(Panel1, tr("Board"),
+             tr("The rows of tokens; shows the result when a game ends. Keys: %1")
+                 .arg(QString::fromStdString(KeysSummary())));
+    Describe(PlayerGrp, {}, tr("Who plays, in the order they move"));
+    Describe(PlayList, tr("Move log"), tr("The moves of this game"));
+    Describe(RestoreBtn, GameText(RestoreCaption), tr("Start again on the board last set up"));
+    Describe(StatusBar1, tr("Status bar"), {});
 
     setTabOrder(TakeBtn, NewGameBtn);
     setTabOrder(NewGameBtn, TypeRGrp);

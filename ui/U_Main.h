@@ -13,6 +13,7 @@
 #include "game/game_view.h"
 #include "game/nim_game.h"
 #include "ui/key_table.h"
+#include "ui/translated_game_texts.h"
 
 class QAction;
 class QGroupBox;
@@ -89,6 +90,7 @@ class TForm1 : public QWidget, private TGameView {
     bool SetupDialogOpen() const;
     bool RefusedWhileSetupOpen(TRadioGroup& group);
     bool InputBlocked() const override;
+    const TGameTexts& Texts() const override { return gameTexts_; }
     void ToggleCoach();
     void KeepCoachSettings();
     void ReopenCoachIfKeptOpen();
@@ -117,6 +119,7 @@ class TForm1 : public QWidget, private TGameView {
     TSetupDlg& setupDlg_;
     TUserData* userData_;
     bool resizedWhileSetupOpen_ = false;
+    TTranslatedGameTexts gameTexts_;  // before the engine, which shows them
     TNimGame game_;
     QTimer pacingTimer_;
     QString aboutLine_;  // the status bar's about line as described, without the level

@@ -2,6 +2,7 @@
 #include "ui/board_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
@@ -81,11 +82,11 @@ class TTokenAccessible : public QAccessibleInterface, public QAccessibleActionIn
         if (type != QAccessible::Name || token == nullptr) {
             return {};
         }
-        QString name = QStringLiteral("Row %1, token %2").arg(place_.Row + 1).arg(place_.Index + 1);
-        if (IsSelected(*token)) {
-            name += QStringLiteral(", selected");
-        }
-        return name;
+        const QString name =
+            IsSelected(*token)
+                ? QCoreApplication::translate("TBoardAccessible", "Row %1, token %2, selected")
+                : QCoreApplication::translate("TBoardAccessible", "Row %1, token %2");
+        return name.arg(place_.Row + 1).arg(place_.Index + 1);
     }
     void setText(QAccessible::Text, const QString&) override {}
 

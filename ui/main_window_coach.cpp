@@ -73,8 +73,7 @@ void TForm1::ReopenCoachIfKeptOpen() {
 }
 
 bool TForm1::HumanToMove() const {
-    const TGameState& state = game_.State();
-    return (state.FirstToMove ? state.Player1Name : state.Player2Name) != ComputerName;
+    return !game_.ComputerToMove();
 }
 
 TCoachPosition TForm1::CoachPosition() const {

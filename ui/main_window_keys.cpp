@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "game/texts.h"
 #include "ui/U_Main.h"
 #include "ui/board_panel.h"
 #include "ui/key_table.h"
@@ -123,7 +122,7 @@ void TForm1::AnnounceMarks() {
 void TForm1::ShowHint() {
     if (const std::optional<THint> hint = game_.Hint()) {
         const QString message =
-            QString::fromStdString(HintMessage(hint->Count, hint->Row + 1, hint->Wins));
+            QString::fromStdString(gameTexts_.HintMessage(hint->Count, hint->Row + 1, hint->Wins));
         StatusBar1->showMessage(message, HintMessageMs);
         Panel1->Announce(message);
     }

@@ -28,6 +28,7 @@ class FakeView : public TGameView {
     std::chrono::milliseconds TimerPause{0};
     std::function<void()> OnRepaint;
     std::vector<TGameOutcome> Outcomes;
+    TGameTexts English;
 
     std::string CountText(int row) const override { return Counts.at(row); }
     int PlayersItem() const override { return Players; }
@@ -35,6 +36,7 @@ class FakeView : public TGameView {
     int PanelWidth() const override { return Width; }
     int PanelHeight() const override { return Height; }
     bool InputBlocked() const override { return false; }
+    const TGameTexts& Texts() const override { return English; }
 
     void ShowTurnCaption(const std::string& caption) override { TurnCaption = caption; }
     void ClearMoveLog() override {

@@ -188,7 +188,7 @@ TEST_F(GameTest, HintMarksTheComputersChoiceAndSaysWhetherItWins) {
         }
         EXPECT_EQ(game.State().SelRow, c.Row);
         game.TakeBtnClick();
-        EXPECT_EQ(view.Log.back(), MoveLine("Human #1", hint->Count, c.Row + 1));
+        EXPECT_EQ(view.Log.back(), view.Texts().MoveLine("Human #1", hint->Count, c.Row + 1));
     }
 }
 

@@ -1069,7 +1069,9 @@ std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) co
     if (state.LastTakerLoses != (form_.TypeRGrp->ItemIndex() == 1)) {
         return "LastTakerLoses disagrees with the Play type";
     }
-    const auto turnOf = [](const QString& name) { return Text(TurnCaption(name.toStdString())); };
+    const auto turnOf = [](const QString& name) {
+        return Text(TGameTexts().TurnCaption(name.toStdString()));
+    };
     if (turn != turnOf(state.FirstToMove ? first : second)) {
         return Say("the turn caption is \"", turn, "\" with FirstToMove ", state.FirstToMove);
     }
@@ -1079,7 +1081,7 @@ std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) co
     }
     if (computer) {
         if (state.GameOver || total == 0 || !caption.isEmpty() ||
-            turn != Text(TurnCaption(ComputerName))) {
+            turn != Text(TGameTexts().TurnCaption(ComputerName))) {
             return Say("during the computer's move: GameOver ", state.GameOver, ", ", total,
                        " tokens, caption \"", caption, "\", turn \"", turn, "\"");
         }

@@ -327,7 +327,8 @@ TEST_F(SpokenCourseTest, TheKeysMarksAndHintAreSpoken) {
     EXPECT_EQ(key(Qt::Key_Backspace), QStringList{"No tokens marked"});
     EXPECT_EQ(key(Qt::Key_1), QStringList{"1 token marked in row 1"});
     EXPECT_EQ(key(Qt::Key_Escape), QStringList{"No tokens marked"});
-    EXPECT_EQ(key(Qt::Key_H), QStringList{QString::fromStdString(HintMessage(2, 1, true))});
+    EXPECT_EQ(key(Qt::Key_H),
+              QStringList{QString::fromStdString(TGameTexts().HintMessage(2, 1, true))});
 
     TForm1 slow(setup, std::chrono::hours(1));
     slow.show();

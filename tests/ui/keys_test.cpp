@@ -197,11 +197,13 @@ TEST_F(KeysTest, HintUndoAndRedoByKey) {
     form.PlayList->setFocus();
     Type({{Qt::Key_H}});
     EXPECT_EQ(state().SelRow, 0);
-    EXPECT_EQ(form.StatusBar1->currentMessage(), QString::fromStdString(HintMessage(2, 1, true)));
+    EXPECT_EQ(form.StatusBar1->currentMessage(),
+              QString::fromStdString(TGameTexts().HintMessage(2, 1, true)));
     Type({{Qt::Key_T}});
     EXPECT_EQ(form.StatusBar1->currentMessage(), "");  // a move ends the hint's message
     Type({{Qt::Key_5}, {Qt::Key_3}, {Qt::Key_H, Qt::ControlModifier}});
-    EXPECT_EQ(form.StatusBar1->currentMessage(), QString::fromStdString(HintMessage(1, 3, false)));
+    EXPECT_EQ(form.StatusBar1->currentMessage(),
+              QString::fromStdString(TGameTexts().HintMessage(1, 3, false)));
     Type({{Qt::Key_T}});
     ASSERT_EQ(Log().size(), 2);
     Type({{Qt::Key_Z, Qt::ControlModifier}});

@@ -1,0 +1,56 @@
+// The engine's texts through Qt's translations. The names given in are whole texts already
+// translated; each is put in at once with the numbers (QString::arg with several arguments), so a
+// name holding a '%' stays as it is.
+#include "ui/translated_game_texts.h"
+
+#include <QCoreApplication>
+#include <string>
+
+namespace {
+
+QString Name(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+QString GameText(std::string_view english) {
+    return QCoreApplication::translate("TGameTexts", std::string(english).c_str());
+}
+
+std::string TTranslatedGameTexts::Translated(std::string_view english) const {
+    return GameText(english).toStdString();
+}
+
+std::string TTranslatedGameTexts::TurnCaption(std::string_view playerName) const {
+    return QCoreApplication::translate("TGameTexts", "Your turn %1")
+        .arg(Name(playerName))
+        .toStdString();
+}
+
+std::string TTranslatedGameTexts::MoveLine(std::string_view playerName, int tokensTaken,
+                                           int rowNumber) const {
+    return QCoreApplication::translate("TGameTexts", "%1 takes %n token(s) from row %2", nullptr,
+                                       tokensTaken)
+        .arg(Name(playerName), QString::number(rowNumber))
+        .toStdString();
+}
+
+std::string TTranslatedGameTexts::WinsMessage(std::string_view winnerName) const {
+    return QCoreApplication::translate("TGameTexts", "%1 wins!")
+        .arg(Name(winnerName))
+        .toStdString();
+}
+
+std::string TTranslatedGameTexts::HintMessage(int tokens, int rowNumber, bool wins) const {
+    const QString row = QString::number(rowNumber);
+    return (wins ? QCoreApplication::translate("TGameTexts",
+                                               "Hint: winning move, take %n token(s) from row %1",
+                                               nullptr, tokens)
+                 : QCoreApplication::translate(
+                       "TGameTexts",
+                       "Hint: no move wins against perfect play; marked: %n token(s) from row %1",
+                       nullptr, tokens))
+        .arg(row)
+        .toStdString();
+}
