@@ -25,7 +25,7 @@
 #include "ui/app_icon.h"
 #include "ui/board_panel.h"
 #include "ui/help_window.h"
-#include "ui/key_table.h"
+#include "ui/key_texts.h"
 #include "ui/statistics_window.h"
 #include "ui/strength_names.h"
 #include "ui/window_place_keeper.h"
@@ -151,9 +151,9 @@ void TForm1::CreateControls() {
     Describe(TakeBtn, GameText(TakeCaption), tr("Take the selected tokens"));
     Describe(NewGameBtn, GameText(NewGameCaption), tr("Set up a new board and start a game on it"));
     Describe(TypeRGrp, {}, tr("Whether the last token taker wins or loses"));
-    Describe(Panel1, tr("Board"),
-             tr("The rows of tokens; shows the result when a game ends. Keys: %1")
-                 .arg(QString::fromStdString(KeysSummary())));
+    Describe(
+        Panel1, tr("Board"),
+        tr("The rows of tokens; shows the result when a game ends. Keys: %1").arg(KeysSummary()));
     Describe(PlayerGrp, {}, tr("Who plays, in the order they move"));
     Describe(PlayList, tr("Move log"), tr("The moves of this game"));
     Describe(RestoreBtn, GameText(RestoreCaption), tr("Start again on the board last set up"));

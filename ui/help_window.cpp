@@ -17,16 +17,15 @@ constexpr QSize SmallestSize{240, 160};
 
 THelpWindow::THelpWindow(QWidget* owner) : TSideWindow(owner) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("NIM Help"));
+    setWindowTitle(tr("NIM Help"));
 
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("HelpText"));
     text_->setOpenExternalLinks(true);
     text_->setHtml(HelpHtml(QCoreApplication::applicationVersion()));
-    text_->setAccessibleName(QStringLiteral("Help"));
+    text_->setAccessibleName(tr("Help"));
     text_->setAccessibleDescription(
-        QStringLiteral("The rules of NIM, how to play by mouse and keyboard, every key, and about "
-                       "NIM"));
+        tr("The rules of NIM, how to play by mouse and keyboard, every key, and about NIM"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("HelpButtons"));

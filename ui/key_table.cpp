@@ -5,69 +5,102 @@
 
 #include <algorithm>
 
+// The texts are shown through their translations in the context "TKeyTable" (ui/key_texts.h) and,
+// for the menu, "TBoardMenu"; the marks let lupdate collect them, though this file builds without
+// Qt (Qt's own definition is the same).
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 const std::vector<TKeyBinding>& MainWindowKeys() {
     static const std::vector<TKeyBinding> keys = {
         {TKeyCommand::MarkRow,
          {"1", "2", "3", "4", "5"},
-         "1 to 5",
-         "Mark one more token of that row: the rightmost one not yet marked."},
-        {TKeyCommand::UnmarkLast, {"Backspace"}, "Backspace", "Unmark the token marked last."},
-        {TKeyCommand::UnmarkAll, {"Esc"}, "Escape", "Unmark every token."},
+         QT_TRANSLATE_NOOP("TKeyTable", "1 to 5"),
+         QT_TRANSLATE_NOOP("TKeyTable",
+                           "Mark one more token of that row: the rightmost one not yet marked.")},
+        {TKeyCommand::UnmarkLast,
+         {"Backspace"},
+         QT_TRANSLATE_NOOP("TKeyTable", "Backspace"),
+         QT_TRANSLATE_NOOP("TKeyTable", "Unmark the token marked last.")},
+        {TKeyCommand::UnmarkAll,
+         {"Esc"},
+         QT_TRANSLATE_NOOP("TKeyTable", "Escape"),
+         QT_TRANSLATE_NOOP("TKeyTable", "Unmark every token.")},
         {TKeyCommand::PressFocusedButton,
          {"Return", "Enter"},
-         "Return, Enter",
-         "Press the button that has the keyboard focus (Take, New Game or Restore game)."},
+         QT_TRANSLATE_NOOP("TKeyTable", "Return, Enter"),
+         QT_TRANSLATE_NOOP(
+             "TKeyTable",
+             "Press the button that has the keyboard focus (Take, New Game or Restore game).")},
         {TKeyCommand::Take,
          {"T", "Ctrl+Return", "Ctrl+Enter"},
-         "T, Ctrl+Return, Ctrl+Enter",
-         "Take the marked tokens, wherever the keyboard focus is."},
+         QT_TRANSLATE_NOOP("TKeyTable", "T, Ctrl+Return, Ctrl+Enter"),
+         QT_TRANSLATE_NOOP("TKeyTable", "Take the marked tokens, wherever the keyboard focus is.")},
         {TKeyCommand::Hint,
          {"H", "Ctrl+H"},
-         "H, Ctrl+H",
-         "Hint: mark the perfect move, and say whether it wins."},
+         QT_TRANSLATE_NOOP("TKeyTable", "H, Ctrl+H"),
+         QT_TRANSLATE_NOOP("TKeyTable", "Hint: mark the perfect move, and say whether it wins.")},
         {TKeyCommand::Undo,
          {"Ctrl+Z"},
-         "Ctrl+Z",
-         "Take back the last move; against the computer, its reply and your move before it."},
+         QT_TRANSLATE_NOOP("TKeyTable", "Ctrl+Z"),
+         QT_TRANSLATE_NOOP(
+             "TKeyTable",
+             "Take back the last move; against the computer, its reply and your move before it.")},
         {TKeyCommand::Redo,
          {"Ctrl+Shift+Z", "Ctrl+Y"},
-         "Ctrl+Shift+Z, Ctrl+Y",
-         "Make again the moves taken back, in order."},
-        {TKeyCommand::NewGame, {"Ctrl+N"}, "Ctrl+N", "New Game: set up a board and start on it."},
+         QT_TRANSLATE_NOOP("TKeyTable", "Ctrl+Shift+Z, Ctrl+Y"),
+         QT_TRANSLATE_NOOP("TKeyTable", "Make again the moves taken back, in order.")},
+        {TKeyCommand::NewGame,
+         {"Ctrl+N"},
+         QT_TRANSLATE_NOOP("TKeyTable", "Ctrl+N"),
+         QT_TRANSLATE_NOOP("TKeyTable", "New Game: set up a board and start on it.")},
         {TKeyCommand::RestoreGame,
          {"Ctrl+R", "F5"},
-         "Ctrl+R, F5",
-         "Restore game: start again on the board last set up."},
+         QT_TRANSLATE_NOOP("TKeyTable", "Ctrl+R, F5"),
+         QT_TRANSLATE_NOOP("TKeyTable", "Restore game: start again on the board last set up.")},
         {TKeyCommand::Coach,
          {"C"},
-         "C",
-         "Open or close the coach: why the position is won or lost, and which moves win."},
+         QT_TRANSLATE_NOOP("TKeyTable", "C"),
+         QT_TRANSLATE_NOOP(
+             "TKeyTable",
+             "Open or close the coach: why the position is won or lost, and which moves win.")},
         {TKeyCommand::ContextMenu,
          {"Menu", "Shift+F10"},
-         "Menu, Shift+F10",
-         "Open the board's context menu: Hint, Undo, Redo, Coach, Computer strength, Statistics, "
-         "Help and Quit."},
-        {TKeyCommand::Help, {"F1"}, "F1", "Open the help window."},
+         QT_TRANSLATE_NOOP("TKeyTable", "Menu, Shift+F10"),
+         QT_TRANSLATE_NOOP("TKeyTable",
+                           "Open the board's context menu: Hint, Undo, Redo, Coach, Computer "
+                           "strength, Statistics, "
+                           "Help and Quit.")},
+        {TKeyCommand::Help,
+         {"F1"},
+         QT_TRANSLATE_NOOP("TKeyTable", "F1"),
+         QT_TRANSLATE_NOOP("TKeyTable", "Open the help window.")},
         {TKeyCommand::NextStrength,
          {"L"},
-         "L",
-         "Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect "
-         "again); a new game starts."},
+         QT_TRANSLATE_NOOP("TKeyTable", "L"),
+         QT_TRANSLATE_NOOP(
+             "TKeyTable",
+             "Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect "
+             "again); a new game starts.")},
         {TKeyCommand::PreviousStrength,
          {"Shift+L"},
-         "Shift+L",
-         "Computer strength: the level before; a new game starts."},
-        {TKeyCommand::Statistics, {"S"}, "S", "Open the statistics of the games played."},
-        {TKeyCommand::CloseWindow, {"Ctrl+Q", "Ctrl+W"}, "Ctrl+Q, Ctrl+W", "Quit NIM."},
+         QT_TRANSLATE_NOOP("TKeyTable", "Shift+L"),
+         QT_TRANSLATE_NOOP("TKeyTable", "Computer strength: the level before; a new game starts.")},
+        {TKeyCommand::Statistics,
+         {"S"},
+         QT_TRANSLATE_NOOP("TKeyTable", "S"),
+         QT_TRANSLATE_NOOP("TKeyTable", "Open the statistics of the games played.")},
+        {TKeyCommand::CloseWindow,
+         {"Ctrl+Q", "Ctrl+W"},
+         QT_TRANSLATE_NOOP("TKeyTable", "Ctrl+Q, Ctrl+W"),
+         QT_TRANSLATE_NOOP("TKeyTable", "Quit NIM.")},
     };
     return keys;
 }
 
-// The window shows each text through its translation in the context "TBoardMenu"
-// (ui/board_menu.cpp); the marks let lupdate collect them, though this file builds without Qt.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
+// The window shows each menu text through its translation in the context "TBoardMenu"
+// (ui/board_menu.cpp).
 
 // The strength keys (L, Shift+L) have no items of their own: the levels' submenu serves them.
 const std::vector<TMenuItem>& BoardMenuItems() {
@@ -90,13 +123,4 @@ const TKeyBinding& KeyBindingOf(TKeyCommand command) {
     return *std::find_if(keys.begin(), keys.end(), [command](const TKeyBinding& binding) {
         return binding.Command == command;
     });
-}
-
-std::string KeysSummary() {
-    std::string summary;
-    for (const TKeyBinding& binding : MainWindowKeys()) {
-        summary.append(summary.empty() ? "" : " ").append(binding.KeysLabel).append(": ");
-        summary.append(binding.Help);
-    }
-    return summary;
 }

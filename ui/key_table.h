@@ -56,7 +56,3 @@ const std::vector<TMenuItem>& BoardMenuItems();
 
 // The binding of a command in MainWindowKeys(); every command has one.
 const TKeyBinding& KeyBindingOf(TKeyCommand command);
-
-// Every key and its help on one line ("1 to 5: Mark ... Backspace: Unmark ..."), for a screen
-// reader's description of the board.
-std::string KeysSummary();

@@ -9,6 +9,7 @@
 #include "ui/U_Main.h"
 #include "ui/board_panel.h"
 #include "ui/key_table.h"
+#include "ui/key_texts.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ void TForm1::CreateKeyActions() {
 
 void TForm1::AddKeyAction(const TKeyBinding& binding, const QList<QKeySequence>& shortcuts,
                           int key) {
-    auto* action = new QAction(
-        QString::fromUtf8(binding.Help.data(), static_cast<int>(binding.Help.size())), this);
+    auto* action = new QAction(KeyHelpText(binding), this);
     action->setShortcuts(shortcuts);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this,
