@@ -1,14 +1,16 @@
 // Tests of NIM's desktop data: every PNG icon compiled into nimcore decodes at the size its name
 // states, on a see-through background, and the window icon offers each of them; the SVG icons start
 // with <svg, as AppStream's compose needs; the menu entry and the AppStream metadata agree on the
-// application ID, the program name and the search keywords; the menu entry names the class of the
-// game's window, so docks and task switchers tie the window to it.
+// application ID, the program name and the search keywords, in English and in each translation;
+// every language the program ships is spoken by the menu entry and the metadata too; the menu entry
+// names the class of the game's window, so docks and task switchers tie the window to it.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -37,12 +39,53 @@ std::set<int> listedIconSizes() {
     return sizes;
 }
 
-// The value of `key=` in a desktop file's text, or a null string.
-QString desktopValue(const QString& text, const QString& key) {
-    const QRegularExpression line(QStringLiteral("^%1=(.*)$").arg(QRegularExpression::escape(key)),
-                                  QRegularExpression::MultilineOption);
+// The value of `key=` (or, given a language, `key[language]=`) in a desktop file's text, or a null
+// string.
+QString desktopValue(const QString& text, const QString& key, const QString& language = {}) {
+    const QString fullKey = language.isEmpty() ? key : key + u'[' + language + u']';
+    const QRegularExpression line(
+        QStringLiteral("^%1=(.*)$").arg(QRegularExpression::escape(fullKey)),
+        QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = line.match(text);
     return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString menuEntryText() {
+    return QString::fromUtf8(
+        readAll(kDataDir + QLatin1Char('/') + kAppId + QStringLiteral(".desktop")));
+}
+
+QByteArray metadataText() {
+    return readAll(kDataDir + QLatin1Char('/') + kAppId + QStringLiteral(".metainfo.xml"));
+}
+
+// The texts of every element named `name` in the metadata, by their xml:lang (empty: English).
+QMap<QString, QStringList> metadataTextsByLanguage(const QString& name) {
+    QMap<QString, QStringList> texts;
+    QXmlStreamReader xml(metadataText());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != name)
+            continue;
+        const QString language = xml.attributes()
+                                     .value(QStringLiteral("http://www.w3.org/XML/1998/namespace"),
+                                            QStringLiteral("lang"))
+                                     .toString();
+        texts[language] << xml.readElementText().simplified();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return texts;
+}
+
+// The languages whose translations are compiled into the program, English left out.
+QStringList shippedLanguages() {
+    QStringList languages;
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("nimgame_*.qm")})) {
+        const QString language = file.mid(8).chopped(3);
+        if (language != QStringLiteral("en"))
+            languages << language;
+    }
+    return languages;
 }
 
 TEST(IconResources, EveryListedSizeIsCompiledInAndDecodesAtThatSize) {
@@ -90,17 +133,14 @@ TEST(IconFiles, EverySvgStartsWithItsSvgElement) {
 }
 
 TEST(DesktopData, MenuEntryAndMetadataNameTheSameApplication) {
-    const QString desktop = QString::fromUtf8(
-        readAll(kDataDir + QLatin1Char('/') + kAppId + QStringLiteral(".desktop")));
+    const QString desktop = menuEntryText();
     ASSERT_FALSE(desktop.isEmpty());
     EXPECT_EQ(desktopValue(desktop, QStringLiteral("Name")), QStringLiteral("NIM"));
     EXPECT_EQ(desktopValue(desktop, QStringLiteral("Exec")), QStringLiteral("nimgame"));
     EXPECT_EQ(desktopValue(desktop, QStringLiteral("Icon")), kAppId);
 
-    QXmlStreamReader xml(
-        readAll(kDataDir + QLatin1Char('/') + kAppId + QStringLiteral(".metainfo.xml")));
+    QXmlStreamReader xml(metadataText());
     QString id, launchable, binary;
-    QStringList keywords;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -110,21 +150,53 @@ TEST(DesktopData, MenuEntryAndMetadataNameTheSameApplication) {
             launchable = xml.readElementText();
         else if (xml.name() == QStringLiteral("binary"))
             binary = xml.readElementText();
-        else if (xml.name() == QStringLiteral("keyword"))
-            keywords << xml.readElementText();
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(id, kAppId);
     EXPECT_EQ(launchable, kAppId + QStringLiteral(".desktop"));
     EXPECT_EQ(binary, desktopValue(desktop, QStringLiteral("Exec")));
-    EXPECT_EQ((keywords.join(QLatin1Char(';')) + QLatin1Char(';')).toStdString(),
-              desktopValue(desktop, QStringLiteral("Keywords")).toStdString());
+}
+
+// Software centres search the metadata's keywords, desktops the menu entry's: the same words in
+// every language either of them has.
+TEST(DesktopData, MenuEntryAndMetadataSearchTheSameKeywordsInEveryLanguage) {
+    const QString desktop = menuEntryText();
+    const QMap<QString, QStringList> keywords = metadataTextsByLanguage(QStringLiteral("keyword"));
+    ASSERT_TRUE(keywords.contains(QString()));
+    for (auto it = keywords.cbegin(); it != keywords.cend(); ++it)
+        EXPECT_EQ((it.value().join(u';') + u';').toStdString(),
+                  desktopValue(desktop, QStringLiteral("Keywords"), it.key()).toStdString())
+            << "language '" << it.key().toStdString() << "'";
+
+    const QRegularExpression keywordsKey(QStringLiteral("^Keywords\\[([^\\]]+)\\]="),
+                                         QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& match : keywordsKey.globalMatch(desktop))
+        EXPECT_TRUE(keywords.contains(match.captured(1)))
+            << "the metadata has no keywords in " << match.captured(1).toStdString();
+}
+
+// A player whose desktop speaks a language the game speaks finds the game in the menu and the
+// software centre in that language too.
+TEST(DesktopData, EveryShippedLanguageIsSpokenByTheMenuEntryAndTheMetadata) {
+    const QString desktop = menuEntryText();
+    const QMap<QString, QStringList> summaries = metadataTextsByLanguage(QStringLiteral("summary"));
+    const QMap<QString, QStringList> paragraphs = metadataTextsByLanguage(QStringLiteral("p"));
+    const QStringList declared = metadataTextsByLanguage(QStringLiteral("lang")).value({});
+    for (const QString& language : shippedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        for (const char* key : {"Name", "GenericName", "Comment", "Keywords"})
+            EXPECT_FALSE(desktopValue(desktop, QLatin1String(key), language).isEmpty())
+                << "the menu entry has no " << key << "[" << language.toStdString() << "]";
+        EXPECT_EQ(summaries.value(language).size(), 1);
+        EXPECT_EQ(paragraphs.value(language).size(), paragraphs.value({}).size())
+            << "the description and release notes are not translated paragraph by paragraph";
+        EXPECT_TRUE(declared.contains(language)) << "missing from the metadata's <languages>";
+    }
 }
 
 // Qt's X11 plugin gives every window the class (WM_CLASS) of the application's name.
 TEST(DesktopData, MenuEntryNamesTheWindowClassAndTheDesktopFileName) {
-    const QString desktop = QString::fromUtf8(
-        readAll(kDataDir + QLatin1Char('/') + kAppId + QStringLiteral(".desktop")));
+    const QString desktop = menuEntryText();
     EXPECT_EQ(desktopValue(desktop, QStringLiteral("StartupWMClass")),
               QString::fromLatin1(ApplicationName));
     EXPECT_EQ(QString::fromLatin1(DesktopFileName), kAppId);
