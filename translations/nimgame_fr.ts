@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>%1 unset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non définie</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -20,735 +20,747 @@ GEOMETRY. In the game, F1 opens the help window with the rules and every key.
 
 Report a problem at %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : %1 [OPTION]...
+Jouez au Nim dans une fenêtre, contre un ami ou contre l’ordinateur.
+
+  -h, --help     afficher cette aide et quitter
+      --version  afficher le nom et la version et quitter
+
+Les options propres à Qt fonctionnent comme dans tout programme Qt, entre autres
+-platform NOM, -display AFFICHAGE, -style STYLE, -stylesheet FICHIER, -reverse
+et -qwindowgeometry GÉOMÉTRIE. Dans le jeu, F1 ouvre la fenêtre d’aide avec les
+règles et toutes les touches.
+
+Signalez un problème à l’adresse %2
+</translation>
     </message>
     <message>
         <source>%1 (NIM) %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (NIM) %2</translation>
     </message>
     <message>
         <source>%1: unknown option %2 (see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : option inconnue %2 (voir « %1 --help »)</translation>
     </message>
     <message>
         <source>%1: option %2 needs an argument (see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : l’option %2 demande un argument (voir « %1 --help »)</translation>
     </message>
     <message>
         <source>%1: unexpected argument %2 (see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : argument inattendu %2 (voir « %1 --help »)</translation>
     </message>
     <message>
         <source>%1: no display is available (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); start NIM from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucun affichage disponible (DISPLAY, WAYLAND_DISPLAY et QT_QPA_PLATFORM ne sont pas définies) ; lancez NIM depuis une session de bureau.</translation>
     </message>
     <message>
         <source>%1: cannot open the display (%2); check these settings or start NIM from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : impossible d’ouvrir l’affichage (%2) ; vérifiez ces réglages ou lancez NIM depuis une session de bureau.</translation>
     </message>
     <message>
         <source>%1: the platform plugin %2 could not be loaded (available platforms: %3); choose one with -platform or QT_QPA_PLATFORM.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le module de plateforme %2 n’a pas pu être chargé (plateformes disponibles : %3) ; choisissez-en une avec -platform ou QT_QPA_PLATFORM.</translation>
     </message>
     <message>
         <source>%1: write error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : erreur d’écriture : %2</translation>
     </message>
 </context>
 <context>
     <name>ComputerStrength</name>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfait</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Débutant</translation>
     </message>
 </context>
 <context>
     <name>TBoardAccessible</name>
     <message>
         <source>Row %1, token %2, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangée %1, jeton %2, sélectionné</translation>
     </message>
     <message>
         <source>Row %1, token %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangée %1, jeton %2</translation>
     </message>
 </context>
 <context>
     <name>TBoardMenu</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraîneur</translation>
     </message>
     <message>
         <source>Computer strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de l’ordinateur</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>TBoardPanel</name>
     <message numerus="yes">
         <source>%n token(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jeton restant</numerusform>
+            <numerusform>%n jetons restants</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n token(s) on the board</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jeton sur le plateau</numerusform>
+            <numerusform>%n jetons sur le plateau</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n token(s) marked in row %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jeton marqué dans la rangée %1</numerusform>
+            <numerusform>%n jetons marqués dans la rangée %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No tokens marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jeton marqué</translation>
     </message>
 </context>
 <context>
     <name>TCoachTexts</name>
     <message numerus="yes">
         <source>Row %1: %n token(s), %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rangée %1 : %n jeton, %2</numerusform>
+            <numerusform>Rangée %1 : %n jetons, %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Nim-sum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme de Nim : %1</translation>
     </message>
     <message>
         <source>take %1 from row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>prendre %1 dans la rangée %2</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation> ; </translation>
     </message>
     <message>
         <source>%1 can win. Winning moves: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 peut gagner. Coups gagnants : %2.</translation>
     </message>
     <message>
         <source>%1 cannot win against perfect play: every move leaves a winning position.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas gagner contre un jeu parfait : chaque coup laisse à l’adversaire une position gagnante.</translation>
     </message>
     <message numerus="yes">
         <source>With perfect play the game ends in %n more move(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Avec un jeu parfait, la partie se termine dans %n coup.</numerusform>
+            <numerusform>Avec un jeu parfait, la partie se termine dans %n coups.</numerusform>
         </translation>
     </message>
     <message>
         <source>Last token taker loses: leave an odd number of rows with one token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui prend le dernier perd : laissez un nombre impair de rangées d’un seul jeton.</translation>
     </message>
     <message>
         <source>The computer is moving.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur joue.</translation>
     </message>
     <message>
         <source>%1 can win: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 peut gagner : %2.</translation>
     </message>
     <message>
         <source>%1 cannot win against perfect play.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas gagner contre un jeu parfait.</translation>
     </message>
 </context>
 <context>
     <name>TCoachWindow</name>
     <message>
         <source>NIM coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraîneur de NIM</translation>
     </message>
     <message>
         <source>Show winning moves on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer les coups gagnants sur le plateau</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous de jouer</translation>
     </message>
     <message>
         <source>Click ( or click/shift-click) as many tokens as you desire in any single row.  Press Take button to finalize your move</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez (ou Maj+clic) sur les jetons voulus d’une seule rangée. Appuyez sur Prendre pour valider votre coup.</translation>
     </message>
     <message>
         <source>NIM, made by the NIM developers</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM, créé par les développeurs de NIM</translation>
     </message>
     <message>
         <source>Select tokens of one row on the board, then press Take</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez des jetons d’une même rangée sur le plateau, puis appuyez sur Prendre</translation>
     </message>
     <message>
         <source>Take the selected tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre les jetons sélectionnés</translation>
     </message>
     <message>
         <source>Set up a new board and start a game on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer un nouveau plateau et y commencer une partie</translation>
     </message>
     <message>
         <source>Whether the last token taker wins or loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Si celui qui prend le dernier jeton gagne ou perd</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <source>The rows of tokens; shows the result when a game ends. Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les rangées de jetons ; affiche le résultat à la fin de la partie. Touches : %1</translation>
     </message>
     <message>
         <source>Who plays, in the order they move</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui joue, dans l’ordre de jeu</translation>
     </message>
     <message>
         <source>Move log</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des coups</translation>
     </message>
     <message>
         <source>The moves of this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Les coups de cette partie</translation>
     </message>
     <message>
         <source>Start again on the board last set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer sur le dernier plateau préparé</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’état</translation>
     </message>
     <message>
         <source>Computer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur : %1</translation>
     </message>
     <message>
         <source> · Computer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · Ordinateur : %1</translation>
     </message>
 </context>
 <context>
     <name>TGameRecord</name>
     <message>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier ne peut pas être créé</translation>
     </message>
     <message>
         <source>another NIM holds its lock</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre NIM en détient le verrou</translation>
     </message>
     <message>
         <source>its lock cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>son verrou ne peut pas être créé</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne peut pas être écrit</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne peut pas être lu</translation>
     </message>
     <message>
         <source>the unreadable file cannot be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier illisible ne peut pas être mis de côté</translation>
     </message>
     <message>
         <source>The record of games in %1 could not be read (damaged, cut off, or from another program or a newer NIM); it is kept as %2, and a new record starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique des parties dans %1 n’a pas pu être lu (endommagé, tronqué, ou venant d’un autre programme ou d’une version plus récente de NIM) ; il est conservé sous le nom %2, et un nouvel historique commence.</translation>
     </message>
     <message>
         <source>The record of games cannot be saved in %1 (%2); the game plays on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique des parties ne peut pas être enregistré dans %1 (%2) ; le jeu continue sans lui.</translation>
     </message>
 </context>
 <context>
     <name>TGameTexts</name>
     <message>
         <source>Your turn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À jouer : %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 takes %n token(s) from row %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 prend %n jeton dans la rangée %2</numerusform>
+            <numerusform>%1 prend %n jetons dans la rangée %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 wins!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gagne !</translation>
     </message>
     <message numerus="yes">
         <source>Hint: winning move, take %n token(s) from row %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Indice : coup gagnant, prenez %n jeton dans la rangée %1</numerusform>
+            <numerusform>Indice : coup gagnant, prenez %n jetons dans la rangée %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hint: no move wins against perfect play; marked: %n token(s) from row %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Indice : aucun coup ne gagne contre un jeu parfait ; marqué : %n jeton dans la rangée %1</numerusform>
+            <numerusform>Indice : aucun coup ne gagne contre un jeu parfait ; marqués : %n jetons dans la rangée %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain</translation>
     </message>
     <message>
         <source>Human #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain 1</translation>
     </message>
     <message>
         <source>Human #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain 2</translation>
     </message>
     <message>
         <source>Players (in play order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs (ordre de jeu)</translation>
     </message>
     <message>
         <source>Play type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de partie</translation>
     </message>
     <message>
         <source>Take</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Restore game</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer la partie</translation>
     </message>
     <message>
         <source>Human 1 vs.  Human 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain 1 contre Humain 2</translation>
     </message>
     <message>
         <source>Computer vs. Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur contre Humain</translation>
     </message>
     <message>
         <source>Human vs. Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain contre Ordinateur</translation>
     </message>
     <message>
         <source>Last token taker wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui prend le dernier gagne</translation>
     </message>
     <message>
         <source>Last token taker loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui prend le dernier perd</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>Computer wins again!</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur gagne encore !</translation>
     </message>
     <message>
         <source>Human wins!</source>
-        <translation type="unfinished"></translation>
+        <translation>L’humain gagne !</translation>
     </message>
     <message>
         <source>No tokens: use New Game to set the counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jeton : choisissez les nombres avec Nouvelle partie</translation>
     </message>
 </context>
 <context>
     <name>THelpText</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>What they do</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>The rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles</translation>
     </message>
     <message>
         <source>%1 decides what the last token means:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 décide du sort de celui qui prend le dernier jeton :</translation>
     </message>
     <message>
         <source>whoever takes the last token wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>celui qui prend le dernier jeton gagne.</translation>
     </message>
     <message>
         <source>whoever takes the last token loses.</source>
-        <translation type="unfinished"></translation>
+        <translation>celui qui prend le dernier jeton perd.</translation>
     </message>
     <message>
         <source>%1 chooses who plays:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 choisit qui joue :</translation>
     </message>
     <message>
         <source>two people take turns at the same computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>deux personnes jouent à tour de rôle sur le même ordinateur.</translation>
     </message>
     <message>
         <source>you play the computer, and the computer opens every game.</source>
-        <translation type="unfinished"></translation>
+        <translation>vous jouez contre l’ordinateur, et l’ordinateur commence chaque partie.</translation>
     </message>
     <message>
         <source>you play the computer, and you open every game.</source>
-        <translation type="unfinished"></translation>
+        <translation>vous jouez contre l’ordinateur, et vous commencez chaque partie.</translation>
     </message>
     <message>
         <source>The computer plays perfectly unless a weaker level is chosen (see Computer strength below). It shows its move token by token, half a second each; the window stays usable meanwhile, but tokens and Take wait for your turn. The box above Take names the player to move, the move log lists every move, and the result stands on the board. A change of Players or Play type starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur joue parfaitement, sauf si un niveau plus faible est choisi (voir Force de l’ordinateur plus bas). Il montre son coup jeton par jeton, une demi-seconde chacun ; la fenêtre reste utilisable pendant ce temps, mais les jetons et Prendre attendent votre tour. Le cadre au-dessus de Prendre indique qui doit jouer, la liste des coups donne chaque coup, et le résultat s’affiche sur le plateau. Un changement de Joueurs ou de Type de partie lance une nouvelle partie.</translation>
     </message>
     <message>
         <source>Playing with the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer à la souris</translation>
     </message>
     <message>
         <source>Click the tokens you want to take: they turn silver, and a second click turns them blue again. Shift-click marks (or unmarks) every token from the last one you clicked without Shift up to this one. All marked tokens lie in one row: a click in another row drops the marks of the row before. Press %1 to take the marked tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur les jetons que vous voulez prendre : ils deviennent argentés, et un second clic les rend de nouveau bleus. Maj+clic marque (ou démarque) tous les jetons depuis le dernier jeton cliqué sans Maj jusqu’à celui-ci. Les jetons marqués sont tous dans une même rangée : un clic dans une autre rangée efface les marques de la rangée précédente. Appuyez sur %1 pour prendre les jetons marqués.</translation>
     </message>
     <message>
         <source>%1 opens the board setup: type a count for each row, or press &lt;b&gt;Random Board&lt;/b&gt; (0 to 10 tokens a row), then OK. %2 starts again on the board last set up. Resizing the window also starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouvre la préparation du plateau : tapez un nombre pour chaque rangée, ou appuyez sur &lt;b&gt;Au hasard&lt;/b&gt; (0 à 10 jetons par rangée), puis sur OK. %2 recommence sur le dernier plateau préparé. Redimensionner la fenêtre lance aussi une nouvelle partie.</translation>
     </message>
     <message>
         <source>Playing with the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer au clavier</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move the keyboard focus between Take, New Game, Play type, Players, the move log and Restore game. &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus. The &lt;b&gt;arrow keys&lt;/b&gt; choose within Players and Play type (which starts a new game) and move through the move log.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; et &lt;b&gt;Maj+Tab&lt;/b&gt; déplacent le focus clavier entre Prendre, Nouvelle partie, Type de partie, Joueurs, la liste des coups et Recommencer la partie. &lt;b&gt;Espace&lt;/b&gt; appuie sur le bouton qui a le focus. Les &lt;b&gt;touches fléchées&lt;/b&gt; choisissent dans Joueurs et Type de partie (ce qui lance une nouvelle partie) et parcourent la liste des coups.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;: H marks the perfect move in your place and says whether it wins. &lt;b&gt;Undo&lt;/b&gt;: Ctrl+Z takes back the last move; against the computer, it takes back the computer&apos;s reply and your move before it. &lt;b&gt;Redo&lt;/b&gt;: Ctrl+Shift+Z or Ctrl+Y makes the moves taken back again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Indice&lt;/b&gt; : H marque le coup parfait à votre place et indique s’il gagne. &lt;b&gt;Annuler&lt;/b&gt; : Ctrl+Z annule le dernier coup ; contre l’ordinateur, il annule la réponse de l’ordinateur et votre coup qui la précède. &lt;b&gt;Rétablir&lt;/b&gt; : Ctrl+Maj+Z ou Ctrl+Y rejoue les coups annulés.</translation>
     </message>
     <message>
         <source>The coach</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entraîneur</translation>
     </message>
     <message>
         <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the verdict at the end of each move&apos;s announcement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;C&lt;/b&gt; ouvre l’entraîneur à côté du jeu, et le referme. Il montre la position du joueur qui doit jouer : chaque rangée et la somme de Nim (les tailles des rangées combinées par ou exclusif) en binaire, si ce joueur peut gagner contre un jeu parfait, chaque coup gagnant, et combien de coups la partie dure encore si le gagnant la termine au plus vite. Une position est gagnante exactement quand un coup laisse une somme de Nim de 0 ; avec &lt;b&gt;Qui prend le dernier perd&lt;/b&gt;, dès qu’au plus une rangée contient deux jetons ou plus, le coup gagnant laisse plutôt un nombre impair de rangées d’un seul jeton. Cochez &lt;b&gt;Montrer les coups gagnants sur le plateau&lt;/b&gt; pour voir à votre tour, encadrés d’un carré, les jetons que prend chaque coup gagnant. Tant que l’entraîneur est ouvert, un lecteur d’écran entend le verdict à la fin de l’annonce de chaque coup.</translation>
     </message>
     <message>
         <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic droit sur le plateau ou sur le fond de la fenêtre, la touche &lt;b&gt;Menu&lt;/b&gt; et &lt;b&gt;Maj+F10&lt;/b&gt; ouvrent un menu avec Indice, Annuler, Rétablir, l’entraîneur, la force de l’ordinateur (un sous-menu des niveaux, où celui en jeu est coché), Statistiques, Aide et Quitter, chacun avec sa touche.</translation>
     </message>
     <message>
         <source>Every key of the game window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les touches de la fenêtre de jeu :</translation>
     </message>
     <message>
         <source>Computer strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de l’ordinateur</translation>
     </message>
     <message>
         <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; a change of level starts a new game. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it, and a screen reader hears it as each game against the computer starts. A hint always shows the perfect move, whatever the level.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur joue à l’un des quatre niveaux : &lt;b&gt;Parfait&lt;/b&gt; (par défaut : il ne se trompe jamais), &lt;b&gt;Fort&lt;/b&gt;, &lt;b&gt;Moyen&lt;/b&gt; et &lt;b&gt;Débutant&lt;/b&gt;. À chacun de ses coups, Fort joue le coup parfait 85 fois sur 100, Moyen 60 et Débutant 30 ; sinon, il joue un coup tiré au hasard parmi tous les coups permis. &lt;b&gt;L&lt;/b&gt; choisit le niveau suivant et &lt;b&gt;Maj+L&lt;/b&gt; le niveau précédent ; un changement de niveau lance une nouvelle partie. Le menu du plateau permet aussi de choisir le niveau, sous &lt;b&gt;Force de l’ordinateur&lt;/b&gt;. Tant que le niveau n’est pas Parfait, la barre d’état l’indique, et un lecteur d’écran l’annonce au début de chaque partie contre l’ordinateur. Un indice montre toujours le coup parfait, quel que soit le niveau.</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>NIM keeps a record of finished games: for each pairing, play type and level, the games played, won and lost, and apart from these the assisted games, in which a hint, undo or redo was used. Between two humans, Won and Lost are the wins of Human #1 and of Human #2. A game counts once, when its result first appears; a game left for a new one does not count. &lt;b&gt;S&lt;/b&gt; (or the board&apos;s menu) opens the Statistics window; its &lt;b&gt;Reset&lt;/b&gt; button clears the record after asking.</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM tient un historique des parties terminées : pour chaque choix de joueurs, type de partie et niveau, les parties jouées, gagnées et perdues, et à part les parties assistées, où un indice, une annulation ou un rétablissement a servi. Entre deux humains, Gagnées et Perdues sont les victoires d’Humain 1 et d’Humain 2. Une partie compte une seule fois, quand son résultat apparaît ; une partie abandonnée pour une nouvelle ne compte pas. &lt;b&gt;S&lt;/b&gt; (ou le menu du plateau) ouvre la fenêtre Statistiques ; son bouton &lt;b&gt;Réinitialiser&lt;/b&gt; efface l’historique après confirmation.</translation>
     </message>
     <message>
         <source>What NIM remembers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que NIM retient</translation>
     </message>
     <message>
         <source>The record of games is kept in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (under &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; when it is set); the computer strength, whether the coach is open and shows the winning moves, and the sizes and places of the help, coach and statistics windows in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (under &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). The pairing, the play type, the window&apos;s size and the board are not remembered: every start is the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique des parties est conservé dans &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (sous &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; si cette variable est définie) ; la force de l’ordinateur, l’ouverture de l’entraîneur et l’affichage des coups gagnants, ainsi que la taille et la position des fenêtres d’aide, de l’entraîneur et des statistiques, dans &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (sous &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). Le choix des joueurs, le type de partie, la taille de la fenêtre et le plateau ne sont pas retenus : chaque lancement est identique.</translation>
     </message>
     <message>
         <source>A record NIM cannot read (damaged, cut off, or written by another program or a newer NIM) is never deleted: it is kept beside, under the same name followed by &lt;tt&gt;.damaged-&lt;/tt&gt; and the date, and a new record starts. NIM says so once, on standard error and in the Statistics window. When the record cannot be saved (a folder that cannot be written), the game plays on and says so once. A setting NIM cannot read gives its default, and standard error names it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un historique que NIM ne peut pas lire (endommagé, tronqué, ou écrit par un autre programme ou par une version plus récente de NIM) n’est jamais supprimé : il est conservé à côté, sous le même nom suivi de &lt;tt&gt;.damaged-&lt;/tt&gt; et de la date, et un nouvel historique commence. NIM le signale une fois, sur la sortie d’erreur standard et dans la fenêtre Statistiques. Si l’historique ne peut pas être enregistré (dossier où l’écriture est impossible), le jeu continue et le signale une fois. Un réglage que NIM ne peut pas lire prend sa valeur par défaut, et la sortie d’erreur standard le nomme.</translation>
     </message>
     <message>
         <source>Unusual input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisies inhabituelles</translation>
     </message>
     <message>
         <source>A row count is a whole number, such as &lt;tt&gt;12&lt;/tt&gt;, &lt;tt&gt;+4&lt;/tt&gt; or &lt;tt&gt;-3&lt;/tt&gt;, or a hexadecimal one such as &lt;tt&gt;$1F&lt;/tt&gt; or &lt;tt&gt;0x1F&lt;/tt&gt;. Any other text, an empty box included, counts as 8 tokens. A count of 0 or less leaves its row empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de jetons d’une rangée est un nombre entier, comme &lt;tt&gt;12&lt;/tt&gt;, &lt;tt&gt;+4&lt;/tt&gt; ou &lt;tt&gt;-3&lt;/tt&gt;, ou un nombre hexadécimal, comme &lt;tt&gt;$1F&lt;/tt&gt; ou &lt;tt&gt;0x1F&lt;/tt&gt;. Tout autre texte, case vide comprise, compte pour 8 jetons. Un nombre de 0 ou moins laisse sa rangée vide.</translation>
     </message>
     <message>
         <source>A row holds at most 30 tokens, whatever its count says; the setup grid keeps the text as you typed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une rangée contient au plus 30 jetons, quel que soit son nombre ; la grille de préparation garde le texte tel que vous l’avez tapé.</translation>
     </message>
     <message>
         <source>When every count is 0 or less, no game starts: the board says so, Take does nothing and the computer does not move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand tous les nombres valent 0 ou moins, aucune partie ne commence : le plateau l’indique, Prendre ne fait rien et l’ordinateur ne joue pas.</translation>
     </message>
     <message>
         <source>Take with no token marked is not a move: nothing happens and the turn does not pass. After the end of a game, Take does nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre sans jeton marqué n’est pas un coup : rien ne se passe et le tour ne change pas de main. Après la fin d’une partie, Prendre ne fait rien.</translation>
     </message>
     <message>
         <source>Any new game (Restore game, New Game, a change of Players or Play type, a resize of the window) stops a computer move in progress; nothing of it reaches the new board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute nouvelle partie (Recommencer la partie, Nouvelle partie, un changement de Joueurs ou de Type de partie, un redimensionnement de la fenêtre) interrompt un coup de l’ordinateur en cours ; rien n’en parvient au nouveau plateau.</translation>
     </message>
     <message>
         <source>The setup grid keeps what you typed however you close the setup: the next new game uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille de préparation garde ce que vous avez tapé, quelle que soit la façon dont vous fermez la préparation : la prochaine nouvelle partie l’utilise.</translation>
     </message>
     <message>
         <source>While the board setup is open, the game window waits: nothing you do to it counts, and a resize meanwhile starts one new game when the setup closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que la préparation du plateau est ouverte, la fenêtre de jeu attend : rien de ce que vous y faites ne compte, et un redimensionnement entre-temps lance une seule nouvelle partie à la fermeture de la préparation.</translation>
     </message>
     <message>
         <source>A very long count text (a large paste, say) is kept whole; beyond 1,000 characters it is edited around the cursor, and part of it cannot be selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre saisi très long (un grand collage, par exemple) est gardé en entier ; au-delà de 1 000 caractères, il est modifié autour du curseur, et une partie ne peut pas en être sélectionnée.</translation>
     </message>
     <message>
         <source>The window cannot be made smaller than its first size, so every control and token stays visible, unless the screen itself is smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre ne peut pas devenir plus petite que sa taille initiale, pour que chaque commande et chaque jeton restent visibles, sauf si l’écran lui-même est plus petit.</translation>
     </message>
     <message>
         <source>About NIM</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de NIM</translation>
     </message>
     <message>
         <source>NIM, version %1, made by the NIM developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM, version %1, créé par les développeurs de NIM.</translation>
     </message>
     <message>
         <source>NIM is free software under the MIT License: you may use, copy, change and share it; it comes without any warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM est un logiciel libre sous licence MIT : vous pouvez l’utiliser, le copier, le modifier et le partager ; il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>Report a problem at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalez un problème à l’adresse %1.</translation>
     </message>
     <message>
         <source>Five rows of round tokens lie on the board. The players take turns; a turn takes one or more tokens from a single row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq rangées de jetons ronds sont posées sur le plateau. Les joueurs jouent à tour de rôle ; à chaque tour, on prend un ou plusieurs jetons dans une seule rangée.</translation>
     </message>
 </context>
 <context>
     <name>THelpWindow</name>
     <message>
         <source>NIM Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de NIM</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles de NIM, comment jouer à la souris et au clavier, toutes les touches, et à propos de NIM</translation>
     </message>
 </context>
 <context>
     <name>TKeyTable</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>1 to 5</source>
-        <translation type="unfinished"></translation>
+        <translation>1 à 5</translation>
     </message>
     <message>
         <source>Mark one more token of that row: the rightmost one not yet marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer un jeton de plus dans cette rangée : le plus à droite qui n’est pas encore marqué.</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Unmark the token marked last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarquer le dernier jeton marqué.</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Unmark every token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarquer tous les jetons.</translation>
     </message>
     <message>
         <source>Return, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée, Entrée du pavé numérique</translation>
     </message>
     <message>
         <source>Press the button that has the keyboard focus (Take, New Game or Restore game).</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur le bouton qui a le focus clavier (Prendre, Nouvelle partie ou Recommencer la partie).</translation>
     </message>
     <message>
         <source>T, Ctrl+Return, Ctrl+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>T, Ctrl+Entrée, Ctrl+Entrée du pavé numérique</translation>
     </message>
     <message>
         <source>Take the marked tokens, wherever the keyboard focus is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre les jetons marqués, où que soit le focus clavier.</translation>
     </message>
     <message>
         <source>H, Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>H, Ctrl+H</translation>
     </message>
     <message>
         <source>Hint: mark the perfect move, and say whether it wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice : marquer le coup parfait et indiquer s’il gagne.</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Take back the last move; against the computer, its reply and your move before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le dernier coup ; contre l’ordinateur, sa réponse et votre coup qui la précède.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Maj+Z, Ctrl+Y</translation>
     </message>
     <message>
         <source>Make again the moves taken back, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejouer les coups annulés, dans l’ordre.</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>New Game: set up a board and start on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie : préparer un plateau et y commencer une partie.</translation>
     </message>
     <message>
         <source>Ctrl+R, F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R, F5</translation>
     </message>
     <message>
         <source>Restore game: start again on the board last set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer la partie : rejouer sur le dernier plateau préparé.</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Open or close the coach: why the position is won or lost, and which moves win.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ou fermer l’entraîneur : pourquoi la position est gagnante ou perdante, et quels coups gagnent.</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu, Maj+F10</translation>
     </message>
     <message>
         <source>Open the board&apos;s context menu: Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu contextuel du plateau : Indice, Annuler, Rétablir, Entraîneur, Force de l’ordinateur, Statistiques, Aide et Quitter.</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Open the help window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre d’aide.</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); a new game starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de l’ordinateur : niveau suivant (Parfait, Fort, Moyen, Débutant, puis de nouveau Parfait) ; une nouvelle partie commence.</translation>
     </message>
     <message>
         <source>Shift+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj+L</translation>
     </message>
     <message>
         <source>Computer strength: the level before; a new game starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de l’ordinateur : niveau précédent ; une nouvelle partie commence.</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Open the statistics of the games played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les statistiques des parties jouées.</translation>
     </message>
     <message>
         <source>Ctrl+Q, Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q, Ctrl+W</translation>
     </message>
     <message>
         <source>Quit NIM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter NIM.</translation>
     </message>
 </context>
 <context>
@@ -760,175 +772,180 @@ row).
 
 Or click &quot;Random Board&quot; 
 button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le nombre de jetons 
+de chaque rangée (0 pour 
+une rangée vide). 
+
+Ou cliquez sur le bouton 
+« Au hasard » ci-dessous.</translation>
     </message>
     <message>
         <source>Make a new NIM board</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau plateau de NIM</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Random Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Au hasard</translation>
     </message>
     <message>
         <source>Close the dialog and keep these counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre et garder ces nombres</translation>
     </message>
     <message>
         <source>Token counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de jetons</translation>
     </message>
     <message>
         <source>The number of tokens of each row; 0 skips the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de jetons de chaque rangée ; 0 laisse la rangée vide</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Consignes</translation>
     </message>
     <message>
         <source>Fill in random token counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir avec des nombres de jetons au hasard</translation>
     </message>
     <message>
         <source>Pile Nbr</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangée</translation>
     </message>
     <message>
         <source># of tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetons</translation>
     </message>
 </context>
 <context>
     <name>TStatisticsWindow</name>
     <message>
         <source>Human 1 vs. Human 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain 1 contre Humain 2</translation>
     </message>
     <message>
         <source>Computer vs. Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur contre Humain</translation>
     </message>
     <message>
         <source>Human vs. Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain contre Ordinateur</translation>
     </message>
     <message>
         <source>Last token taker loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui prend le dernier perd</translation>
     </message>
     <message>
         <source>Last token taker wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui prend le dernier gagne</translation>
     </message>
     <message numerus="yes">
         <source>%n game(s) played</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n partie jouée</numerusform>
+            <numerusform>%n parties jouées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n assisted game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n partie assistée</numerusform>
+            <numerusform>%n parties assistées</numerusform>
         </translation>
     </message>
     <message>
         <source>Human #1: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain 1 : %1</translation>
     </message>
     <message numerus="yes">
         <source>Human #1 won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Humain 1 a gagné %n partie</numerusform>
+            <numerusform>Humain 1 a gagné %n parties</numerusform>
         </translation>
     </message>
     <message>
         <source>Human #2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain 2 : %1</translation>
     </message>
     <message numerus="yes">
         <source>Human #2 won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Humain 2 a gagné %n partie</numerusform>
+            <numerusform>Humain 2 a gagné %n parties</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n partie gagnée</numerusform>
+            <numerusform>%n parties gagnées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>lost %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n partie perdue</numerusform>
+            <numerusform>%n parties perdues</numerusform>
         </translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouées</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnées</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdues</translation>
     </message>
     <message>
         <source>Assisted</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistées</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>A row for each pairing, play type and computer strength. Assisted games, in which a hint, undo or redo was used, are counted apart from the wins and losses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par choix de joueurs, type de partie et force de l’ordinateur. Les parties assistées, où un indice, une annulation ou un rétablissement a servi, sont comptées à part des victoires et des défaites.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Clear the record of games, after asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique des parties, après confirmation</translation>
     </message>
     <message>
         <source>No games finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie terminée pour l’instant.</translation>
     </message>
     <message numerus="yes">
         <source>%n game(s) finished.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n partie terminée.</numerusform>
+            <numerusform>%n parties terminées.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les statistiques</translation>
     </message>
     <message>
         <source>Clear the record of every game played? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique de toutes les parties jouées ? Cette action est irréversible.</translation>
     </message>
 </context>
 </TS>
