@@ -772,9 +772,9 @@ row).
 
 Or click &quot;Random Board&quot; 
 button below.</source>
-        <translation>Entrez le nombre de jetons 
-de chaque rangée (0 pour 
-une rangée vide). 
+        <translation>Entrez le nombre de 
+jetons de chaque rangée 
+(0 pour une rangée vide). 
 
 Ou cliquez sur le bouton 
 « Au hasard » ci-dessous.</translation>
