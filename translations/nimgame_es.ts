@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>%1 unset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sin definir</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -20,735 +20,747 @@ GEOMETRY. In the game, F1 opens the help window with the rules and every key.
 
 Report a problem at %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [OPCIÓN]...
+Juega al Nim en el escritorio, contra un amigo o contra el ordenador.
+
+  -h, --help     muestra esta ayuda y termina
+      --version  muestra el nombre y la versión y termina
+
+Las opciones propias de Qt funcionan como en cualquier programa Qt; entre
+ellas, -platform NOMBRE, -display PANTALLA, -style ESTILO, -stylesheet ARCHIVO,
+-reverse y -qwindowgeometry GEOMETRÍA. En el juego, F1 abre la ventana de ayuda
+con las reglas y todas las teclas.
+
+Para informar de un problema: %2
+</translation>
     </message>
     <message>
         <source>%1 (NIM) %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (NIM) %2</translation>
     </message>
     <message>
         <source>%1: unknown option %2 (see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: opción desconocida %2 (consulta «%1 --help»)</translation>
     </message>
     <message>
         <source>%1: option %2 needs an argument (see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la opción %2 necesita un argumento (consulta «%1 --help»)</translation>
     </message>
     <message>
         <source>%1: unexpected argument %2 (see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: argumento inesperado %2 (consulta «%1 --help»)</translation>
     </message>
     <message>
         <source>%1: no display is available (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); start NIM from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no hay ninguna pantalla disponible (DISPLAY, WAYLAND_DISPLAY y QT_QPA_PLATFORM no están definidas); inicia NIM desde una sesión de escritorio.</translation>
     </message>
     <message>
         <source>%1: cannot open the display (%2); check these settings or start NIM from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede abrir la pantalla (%2); revisa estos ajustes o inicia NIM desde una sesión de escritorio.</translation>
     </message>
     <message>
         <source>%1: the platform plugin %2 could not be loaded (available platforms: %3); choose one with -platform or QT_QPA_PLATFORM.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se ha podido cargar el complemento de plataforma %2 (plataformas disponibles: %3); elige una con -platform o QT_QPA_PLATFORM.</translation>
     </message>
     <message>
         <source>%1: write error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: error de escritura: %2</translation>
     </message>
 </context>
 <context>
     <name>ComputerStrength</name>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfecto</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermedio</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Principiante</translation>
     </message>
 </context>
 <context>
     <name>TBoardAccessible</name>
     <message>
         <source>Row %1, token %2, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, ficha %2, seleccionada</translation>
     </message>
     <message>
         <source>Row %1, token %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, ficha %2</translation>
     </message>
 </context>
 <context>
     <name>TBoardMenu</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenador</translation>
     </message>
     <message>
         <source>Computer strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel del ordenador</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
     <name>TBoardPanel</name>
     <message numerus="yes">
         <source>%n token(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda %n ficha</numerusform>
+            <numerusform>Quedan %n fichas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n token(s) on the board</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ficha en el tablero</numerusform>
+            <numerusform>%n fichas en el tablero</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n token(s) marked in row %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ficha marcada en la fila %1</numerusform>
+            <numerusform>%n fichas marcadas en la fila %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No tokens marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna ficha marcada</translation>
     </message>
 </context>
 <context>
     <name>TCoachTexts</name>
     <message numerus="yes">
         <source>Row %1: %n token(s), %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fila %1: %n ficha, %2</numerusform>
+            <numerusform>Fila %1: %n fichas, %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Nim-sum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma nim: %1</translation>
     </message>
     <message>
         <source>take %1 from row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>retirar %1 de la fila %2</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1 can win. Winning moves: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puede ganar. Jugadas ganadoras: %2.</translation>
     </message>
     <message>
         <source>%1 cannot win against perfect play: every move leaves a winning position.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede ganar contra un juego perfecto: cualquier jugada deja al rival en una posición ganadora.</translation>
     </message>
     <message numerus="yes">
         <source>With perfect play the game ends in %n more move(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Con un juego perfecto, la partida termina en %n jugada más.</numerusform>
+            <numerusform>Con un juego perfecto, la partida termina en %n jugadas más.</numerusform>
         </translation>
     </message>
     <message>
         <source>Last token taker loses: leave an odd number of rows with one token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierde quien retira la última: deja un número impar de filas con una sola ficha.</translation>
     </message>
     <message>
         <source>The computer is moving.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador está jugando.</translation>
     </message>
     <message>
         <source>%1 can win: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puede ganar: %2.</translation>
     </message>
     <message>
         <source>%1 cannot win against perfect play.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede ganar contra un juego perfecto.</translation>
     </message>
 </context>
 <context>
     <name>TCoachWindow</name>
     <message>
         <source>NIM coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenador de NIM</translation>
     </message>
     <message>
         <source>Show winning moves on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las jugadas ganadoras en el tablero</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <source>Click ( or click/shift-click) as many tokens as you desire in any single row.  Press Take button to finalize your move</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic (o clic y Mayús+clic) en las fichas que quieras de una sola fila. Pulsa Retirar para hacer tu jugada.</translation>
     </message>
     <message>
         <source>NIM, made by the NIM developers</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM, creado por los desarrolladores de NIM</translation>
     </message>
     <message>
         <source>Select tokens of one row on the board, then press Take</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona fichas de una fila del tablero y pulsa Retirar</translation>
     </message>
     <message>
         <source>Take the selected tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar las fichas seleccionadas</translation>
     </message>
     <message>
         <source>Set up a new board and start a game on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar un tablero nuevo y empezar una partida en él</translation>
     </message>
     <message>
         <source>Whether the last token taker wins or loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Si quien retira la última ficha gana o pierde</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>The rows of tokens; shows the result when a game ends. Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Las filas de fichas; muestra el resultado cuando termina una partida. Teclas: %1</translation>
     </message>
     <message>
         <source>Who plays, in the order they move</source>
-        <translation type="unfinished"></translation>
+        <translation>Quién juega, en orden de turno</translation>
     </message>
     <message>
         <source>Move log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de jugadas</translation>
     </message>
     <message>
         <source>The moves of this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Las jugadas de esta partida</translation>
     </message>
     <message>
         <source>Start again on the board last set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a empezar en el último tablero preparado</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado</translation>
     </message>
     <message>
         <source>Computer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador: %1</translation>
     </message>
     <message>
         <source> · Computer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · Ordenador: %1</translation>
     </message>
 </context>
 <context>
     <name>TGameRecord</name>
     <message>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta</translation>
     </message>
     <message>
         <source>another NIM holds its lock</source>
-        <translation type="unfinished"></translation>
+        <translation>otro NIM abierto lo tiene bloqueado</translation>
     </message>
     <message>
         <source>its lock cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear su archivo de bloqueo</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir el archivo</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo</translation>
     </message>
     <message>
         <source>the unreadable file cannot be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede apartar el archivo ilegible</translation>
     </message>
     <message>
         <source>The record of games in %1 could not be read (damaged, cut off, or from another program or a newer NIM); it is kept as %2, and a new record starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el historial de partidas de %1 (está dañado o incompleto, o es de otro programa o de un NIM más reciente); se conserva como %2 y empieza un historial nuevo.</translation>
     </message>
     <message>
         <source>The record of games cannot be saved in %1 (%2); the game plays on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el historial de partidas en %1 (%2); el juego continúa sin él.</translation>
     </message>
 </context>
 <context>
     <name>TGameTexts</name>
     <message>
         <source>Your turn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 takes %n token(s) from row %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 retira %n ficha de la fila %2</numerusform>
+            <numerusform>%1 retira %n fichas de la fila %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 wins!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Gana %1!</translation>
     </message>
     <message numerus="yes">
         <source>Hint: winning move, take %n token(s) from row %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pista: jugada ganadora, retirar %n ficha de la fila %1</numerusform>
+            <numerusform>Pista: jugada ganadora, retirar %n fichas de la fila %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hint: no move wins against perfect play; marked: %n token(s) from row %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pista: ninguna jugada gana contra un juego perfecto; marcada: %n ficha de la fila %1</numerusform>
+            <numerusform>Pista: ninguna jugada gana contra un juego perfecto; marcadas: %n fichas de la fila %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Humano</translation>
     </message>
     <message>
         <source>Human #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Humano 1</translation>
     </message>
     <message>
         <source>Human #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Humano 2</translation>
     </message>
     <message>
         <source>Players (in play order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadores (por turno)</translation>
     </message>
     <message>
         <source>Play type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de partida</translation>
     </message>
     <message>
         <source>Take</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Restore game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar partida</translation>
     </message>
     <message>
         <source>Human 1 vs.  Human 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Humano 1 contra Humano 2</translation>
     </message>
     <message>
         <source>Computer vs. Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador contra Humano</translation>
     </message>
     <message>
         <source>Human vs. Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Humano contra Ordenador</translation>
     </message>
     <message>
         <source>Last token taker wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gana quien retira la última</translation>
     </message>
     <message>
         <source>Last token taker loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierde quien retira la última</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador</translation>
     </message>
     <message>
         <source>Computer wins again!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El ordenador gana otra vez!</translation>
     </message>
     <message>
         <source>Human wins!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Gana el humano!</translation>
     </message>
     <message>
         <source>No tokens: use New Game to set the counts</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay fichas: usa Nueva partida para elegir cuántas</translation>
     </message>
 </context>
 <context>
     <name>THelpText</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>What they do</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hacen</translation>
     </message>
     <message>
         <source>The rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Las reglas</translation>
     </message>
     <message>
         <source>%1 decides what the last token means:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 decide qué supone retirar la última ficha:</translation>
     </message>
     <message>
         <source>whoever takes the last token wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>gana quien retira la última ficha.</translation>
     </message>
     <message>
         <source>whoever takes the last token loses.</source>
-        <translation type="unfinished"></translation>
+        <translation>pierde quien retira la última ficha.</translation>
     </message>
     <message>
         <source>%1 chooses who plays:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elige quién juega:</translation>
     </message>
     <message>
         <source>two people take turns at the same computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>dos personas se turnan en el mismo ordenador.</translation>
     </message>
     <message>
         <source>you play the computer, and the computer opens every game.</source>
-        <translation type="unfinished"></translation>
+        <translation>juegas contra el ordenador, y el ordenador empieza todas las partidas.</translation>
     </message>
     <message>
         <source>you play the computer, and you open every game.</source>
-        <translation type="unfinished"></translation>
+        <translation>juegas contra el ordenador, y tú empiezas todas las partidas.</translation>
     </message>
     <message>
         <source>The computer plays perfectly unless a weaker level is chosen (see Computer strength below). It shows its move token by token, half a second each; the window stays usable meanwhile, but tokens and Take wait for your turn. The box above Take names the player to move, the move log lists every move, and the result stands on the board. A change of Players or Play type starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador juega a la perfección, salvo que se elija un nivel más débil (consulta Nivel del ordenador, más abajo). Muestra su jugada ficha a ficha, medio segundo cada una; mientras tanto puedes seguir usando la ventana, pero las fichas y Retirar esperan a tu turno. El recuadro encima de Retirar indica a quién le toca, el registro de jugadas recoge todas las jugadas y el resultado aparece en el tablero. Cambiar Jugadores o Tipo de partida empieza una partida nueva.</translation>
     </message>
     <message>
         <source>Playing with the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar con el ratón</translation>
     </message>
     <message>
         <source>Click the tokens you want to take: they turn silver, and a second click turns them blue again. Shift-click marks (or unmarks) every token from the last one you clicked without Shift up to this one. All marked tokens lie in one row: a click in another row drops the marks of the row before. Press %1 to take the marked tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en las fichas que quieras retirar: se vuelven plateadas, y un segundo clic las vuelve azules de nuevo. Mayús+clic marca (o desmarca) todas las fichas desde la última en la que hiciste clic sin Mayús hasta esta. Todas las fichas marcadas están en una misma fila: un clic en otra fila quita las marcas de la fila anterior. Pulsa %1 para retirar las fichas marcadas.</translation>
     </message>
     <message>
         <source>%1 opens the board setup: type a count for each row, or press &lt;b&gt;Random Board&lt;/b&gt; (0 to 10 tokens a row), then OK. %2 starts again on the board last set up. Resizing the window also starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abre la preparación del tablero: escribe cuántas fichas tiene cada fila, o pulsa &lt;b&gt;Tablero al azar&lt;/b&gt; (de 0 a 10 fichas por fila), y luego Aceptar. %2 vuelve a empezar en el último tablero preparado. Cambiar el tamaño de la ventana también empieza una partida nueva.</translation>
     </message>
     <message>
         <source>Playing with the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar con el teclado</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move the keyboard focus between Take, New Game, Play type, Players, the move log and Restore game. &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus. The &lt;b&gt;arrow keys&lt;/b&gt; choose within Players and Play type (which starts a new game) and move through the move log.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; y &lt;b&gt;Mayús+Tab&lt;/b&gt; mueven el foco del teclado entre Retirar, Nueva partida, Tipo de partida, Jugadores, el registro de jugadas y Reiniciar partida. &lt;b&gt;Espacio&lt;/b&gt; pulsa el botón que tiene el foco. Las &lt;b&gt;teclas de flecha&lt;/b&gt; eligen dentro de Jugadores y de Tipo de partida (lo que empieza una partida nueva) y recorren el registro de jugadas.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;: H marks the perfect move in your place and says whether it wins. &lt;b&gt;Undo&lt;/b&gt;: Ctrl+Z takes back the last move; against the computer, it takes back the computer&apos;s reply and your move before it. &lt;b&gt;Redo&lt;/b&gt;: Ctrl+Shift+Z or Ctrl+Y makes the moves taken back again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Pista&lt;/b&gt;: H marca por ti la jugada perfecta y dice si gana. &lt;b&gt;Deshacer&lt;/b&gt;: Ctrl+Z deshace la última jugada; contra el ordenador, deshace la respuesta del ordenador y tu jugada anterior. &lt;b&gt;Rehacer&lt;/b&gt;: Ctrl+Mayús+Z o Ctrl+Y vuelve a hacer las jugadas deshechas.</translation>
     </message>
     <message>
         <source>The coach</source>
-        <translation type="unfinished"></translation>
+        <translation>El entrenador</translation>
     </message>
     <message>
         <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the verdict at the end of each move&apos;s announcement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;C&lt;/b&gt; abre el entrenador junto al juego, y lo vuelve a cerrar. Muestra la posición del jugador al que le toca: cada fila y la suma nim (los tamaños de las filas combinados con o exclusivo) en binario, si ese jugador puede ganar contra un juego perfecto, todas las jugadas ganadoras y cuántas jugadas más dura la partida si el ganador la termina lo antes posible. Una posición está ganada exactamente cuando alguna jugada deja una suma nim de 0; con &lt;b&gt;Pierde quien retira la última&lt;/b&gt;, en cuanto como mucho una fila tiene dos o más fichas, la jugada ganadora deja en cambio un número impar de filas con una sola ficha. Marca &lt;b&gt;Mostrar las jugadas ganadoras en el tablero&lt;/b&gt; para ver en tu turno, enmarcadas en un cuadrado, las fichas que retira cada jugada ganadora. Mientras el entrenador está abierto, un lector de pantalla lee el veredicto al final del anuncio de cada jugada.</translation>
     </message>
     <message>
         <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic derecho en el tablero o en el fondo de la ventana, la tecla &lt;b&gt;Menú&lt;/b&gt; y &lt;b&gt;Mayús+F10&lt;/b&gt; abren un menú con Pista, Deshacer, Rehacer, el entrenador, el nivel del ordenador (un submenú con los niveles, con el actual marcado), Estadísticas, Ayuda y Salir, cada uno con su tecla.</translation>
     </message>
     <message>
         <source>Every key of the game window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las teclas de la ventana del juego:</translation>
     </message>
     <message>
         <source>Computer strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel del ordenador</translation>
     </message>
     <message>
         <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; a change of level starts a new game. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it, and a screen reader hears it as each game against the computer starts. A hint always shows the perfect move, whatever the level.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador juega en uno de cuatro niveles: &lt;b&gt;Perfecto&lt;/b&gt; (el predeterminado: nunca se equivoca), &lt;b&gt;Fuerte&lt;/b&gt;, &lt;b&gt;Intermedio&lt;/b&gt; y &lt;b&gt;Principiante&lt;/b&gt;. En cada una de sus jugadas, Fuerte hace la jugada perfecta 85 veces de cada 100, Intermedio 60 y Principiante 30; las demás veces hace una jugada elegida al azar entre todas las permitidas. &lt;b&gt;L&lt;/b&gt; elige el nivel siguiente y &lt;b&gt;Mayús+L&lt;/b&gt; el anterior; un cambio de nivel empieza una partida nueva. El menú del tablero también permite elegir el nivel, en &lt;b&gt;Nivel del ordenador&lt;/b&gt;. Mientras el nivel no sea Perfecto, la barra de estado lo indica, y un lector de pantalla lo anuncia al empezar cada partida contra el ordenador. Una pista siempre muestra la jugada perfecta, sea cual sea el nivel.</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>NIM keeps a record of finished games: for each pairing, play type and level, the games played, won and lost, and apart from these the assisted games, in which a hint, undo or redo was used. Between two humans, Won and Lost are the wins of Human #1 and of Human #2. A game counts once, when its result first appears; a game left for a new one does not count. &lt;b&gt;S&lt;/b&gt; (or the board&apos;s menu) opens the Statistics window; its &lt;b&gt;Reset&lt;/b&gt; button clears the record after asking.</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM lleva un historial de las partidas terminadas: para cada combinación de jugadores, tipo de partida y nivel, las partidas jugadas, ganadas y perdidas, y aparte las partidas con ayuda, en las que se usó una pista, deshacer o rehacer. Entre dos humanos, Ganadas y Perdidas son las victorias de Humano 1 y de Humano 2. Una partida cuenta una sola vez, cuando aparece su resultado por primera vez; una partida abandonada por otra nueva no cuenta. &lt;b&gt;S&lt;/b&gt; (o el menú del tablero) abre la ventana Estadísticas; su botón &lt;b&gt;Poner a cero&lt;/b&gt; borra el historial tras pedir confirmación.</translation>
     </message>
     <message>
         <source>What NIM remembers</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué recuerda NIM</translation>
     </message>
     <message>
         <source>The record of games is kept in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (under &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; when it is set); the computer strength, whether the coach is open and shows the winning moves, and the sizes and places of the help, coach and statistics windows in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (under &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). The pairing, the play type, the window&apos;s size and the board are not remembered: every start is the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de partidas se guarda en &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (dentro de &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; si está definida); el nivel del ordenador, si el entrenador está abierto y muestra las jugadas ganadoras, y el tamaño y la posición de las ventanas de ayuda, del entrenador y de estadísticas, en &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (dentro de &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). Los jugadores, el tipo de partida, el tamaño de la ventana y el tablero no se recuerdan: cada inicio es igual.</translation>
     </message>
     <message>
         <source>A record NIM cannot read (damaged, cut off, or written by another program or a newer NIM) is never deleted: it is kept beside, under the same name followed by &lt;tt&gt;.damaged-&lt;/tt&gt; and the date, and a new record starts. NIM says so once, on standard error and in the Statistics window. When the record cannot be saved (a folder that cannot be written), the game plays on and says so once. A setting NIM cannot read gives its default, and standard error names it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un historial que NIM no puede leer (dañado, incompleto, o escrito por otro programa o por un NIM más reciente) nunca se borra: se conserva al lado, con el mismo nombre seguido de &lt;tt&gt;.damaged-&lt;/tt&gt; y la fecha, y empieza un historial nuevo. NIM lo avisa una vez, en la salida de error estándar y en la ventana Estadísticas. Cuando el historial no se puede guardar (en una carpeta sin permiso de escritura), el juego continúa y lo avisa una vez. Un ajuste que NIM no puede leer toma su valor predeterminado, y la salida de error estándar lo indica.</translation>
     </message>
     <message>
         <source>Unusual input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas poco habituales</translation>
     </message>
     <message>
         <source>A row count is a whole number, such as &lt;tt&gt;12&lt;/tt&gt;, &lt;tt&gt;+4&lt;/tt&gt; or &lt;tt&gt;-3&lt;/tt&gt;, or a hexadecimal one such as &lt;tt&gt;$1F&lt;/tt&gt; or &lt;tt&gt;0x1F&lt;/tt&gt;. Any other text, an empty box included, counts as 8 tokens. A count of 0 or less leaves its row empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de una fila es un número entero, como &lt;tt&gt;12&lt;/tt&gt;, &lt;tt&gt;+4&lt;/tt&gt; o &lt;tt&gt;-3&lt;/tt&gt;, o uno hexadecimal, como &lt;tt&gt;$1F&lt;/tt&gt; o &lt;tt&gt;0x1F&lt;/tt&gt;. Cualquier otro texto, incluida una casilla vacía, cuenta como 8 fichas. Una cantidad de 0 o menos deja su fila vacía.</translation>
     </message>
     <message>
         <source>A row holds at most 30 tokens, whatever its count says; the setup grid keeps the text as you typed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una fila tiene como máximo 30 fichas, diga lo que diga su cantidad; la cuadrícula de preparación conserva el texto tal como lo escribiste.</translation>
     </message>
     <message>
         <source>When every count is 0 or less, no game starts: the board says so, Take does nothing and the computer does not move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando todas las cantidades son 0 o menos, no empieza ninguna partida: el tablero lo indica, Retirar no hace nada y el ordenador no juega.</translation>
     </message>
     <message>
         <source>Take with no token marked is not a move: nothing happens and the turn does not pass. After the end of a game, Take does nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar sin ninguna ficha marcada no es una jugada: no pasa nada y el turno no cambia. Cuando la partida ha terminado, Retirar no hace nada.</translation>
     </message>
     <message>
         <source>Any new game (Restore game, New Game, a change of Players or Play type, a resize of the window) stops a computer move in progress; nothing of it reaches the new board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier partida nueva (Reiniciar partida, Nueva partida, un cambio de Jugadores o de Tipo de partida, un cambio de tamaño de la ventana) detiene la jugada del ordenador en curso; nada de ella llega al tablero nuevo.</translation>
     </message>
     <message>
         <source>The setup grid keeps what you typed however you close the setup: the next new game uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuadrícula de preparación conserva lo que escribiste, cierres como cierres la preparación: la siguiente partida nueva lo usa.</translation>
     </message>
     <message>
         <source>While the board setup is open, the game window waits: nothing you do to it counts, and a resize meanwhile starts one new game when the setup closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras la preparación del tablero está abierta, la ventana del juego espera: nada de lo que hagas en ella cuenta, y si cambia de tamaño entretanto, empieza una sola partida nueva al cerrarse la preparación.</translation>
     </message>
     <message>
         <source>A very long count text (a large paste, say) is kept whole; beyond 1,000 characters it is edited around the cursor, and part of it cannot be selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un texto de cantidad muy largo (por ejemplo, un texto grande pegado) se conserva entero; a partir de 1000 caracteres se edita alrededor del cursor, y parte de él no se puede seleccionar.</translation>
     </message>
     <message>
         <source>The window cannot be made smaller than its first size, so every control and token stays visible, unless the screen itself is smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana no se puede hacer más pequeña que su tamaño inicial, así que todos los controles y fichas siguen visibles, salvo que la propia pantalla sea más pequeña.</translation>
     </message>
     <message>
         <source>About NIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de NIM</translation>
     </message>
     <message>
         <source>NIM, version %1, made by the NIM developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM, versión %1, creado por los desarrolladores de NIM.</translation>
     </message>
     <message>
         <source>NIM is free software under the MIT License: you may use, copy, change and share it; it comes without any warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM es software libre con licencia MIT: puedes usarlo, copiarlo, modificarlo y compartirlo; se ofrece sin ninguna garantía.</translation>
     </message>
     <message>
         <source>Report a problem at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para informar de un problema: %1.</translation>
     </message>
     <message>
         <source>Five rows of round tokens lie on the board. The players take turns; a turn takes one or more tokens from a single row.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el tablero hay cinco filas de fichas redondas. Los jugadores se turnan; en cada turno se retiran una o más fichas de una sola fila.</translation>
     </message>
 </context>
 <context>
     <name>THelpWindow</name>
     <message>
         <source>NIM Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de NIM</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Las reglas de NIM, cómo jugar con el ratón y el teclado, todas las teclas e información sobre NIM</translation>
     </message>
 </context>
 <context>
     <name>TKeyTable</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>1 to 5</source>
-        <translation type="unfinished"></translation>
+        <translation>1 a 5</translation>
     </message>
     <message>
         <source>Mark one more token of that row: the rightmost one not yet marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar una ficha más de esa fila: la que está más a la derecha entre las aún sin marcar.</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso</translation>
     </message>
     <message>
         <source>Unmark the token marked last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar la última ficha marcada.</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Unmark every token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todas las fichas.</translation>
     </message>
     <message>
         <source>Return, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Press the button that has the keyboard focus (Take, New Game or Restore game).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar el botón que tiene el foco del teclado (Retirar, Nueva partida o Reiniciar partida).</translation>
     </message>
     <message>
         <source>T, Ctrl+Return, Ctrl+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>T, Ctrl+Intro</translation>
     </message>
     <message>
         <source>Take the marked tokens, wherever the keyboard focus is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar las fichas marcadas, esté donde esté el foco del teclado.</translation>
     </message>
     <message>
         <source>H, Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>H, Ctrl+H</translation>
     </message>
     <message>
         <source>Hint: mark the perfect move, and say whether it wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: marcar la jugada perfecta y decir si gana.</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Take back the last move; against the computer, its reply and your move before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer la última jugada; contra el ordenador, su respuesta y tu jugada anterior.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mayús+Z, Ctrl+Y</translation>
     </message>
     <message>
         <source>Make again the moves taken back, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer las jugadas deshechas, en orden.</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>New Game: set up a board and start on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida: preparar un tablero y empezar a jugar en él.</translation>
     </message>
     <message>
         <source>Ctrl+R, F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R, F5</translation>
     </message>
     <message>
         <source>Restore game: start again on the board last set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar partida: volver a empezar en el último tablero preparado.</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Open or close the coach: why the position is won or lost, and which moves win.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o cerrar el entrenador: por qué la posición está ganada o perdida, y qué jugadas ganan.</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú, Mayús+F10</translation>
     </message>
     <message>
         <source>Open the board&apos;s context menu: Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el menú contextual del tablero: Pista, Deshacer, Rehacer, Entrenador, Nivel del ordenador, Estadísticas, Ayuda y Salir.</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Open the help window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ventana de ayuda.</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); a new game starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel del ordenador: pasar al nivel siguiente (Perfecto, Fuerte, Intermedio, Principiante y de nuevo Perfecto); empieza una partida nueva.</translation>
     </message>
     <message>
         <source>Shift+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús+L</translation>
     </message>
     <message>
         <source>Computer strength: the level before; a new game starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel del ordenador: volver al nivel anterior; empieza una partida nueva.</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Open the statistics of the games played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir las estadísticas de las partidas jugadas.</translation>
     </message>
     <message>
         <source>Ctrl+Q, Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q, Ctrl+W</translation>
     </message>
     <message>
         <source>Quit NIM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de NIM.</translation>
     </message>
 </context>
 <context>
@@ -760,175 +772,181 @@ row).
 
 Or click &quot;Random Board&quot; 
 button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe cuántas fichas 
+tendrá cada fila (0 para 
+dejarla vacía). 
+
+O pulsa el botón 
+«Tablero al azar» 
+de abajo.</translation>
     </message>
     <message>
         <source>Make a new NIM board</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo tablero de NIM</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Random Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero al azar</translation>
     </message>
     <message>
         <source>Close the dialog and keep these counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el cuadro de diálogo y conservar estas cantidades</translation>
     </message>
     <message>
         <source>Token counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidades de fichas</translation>
     </message>
     <message>
         <source>The number of tokens of each row; 0 skips the row</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de fichas de cada fila; con 0, la fila queda vacía</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>Fill in random token counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar con cantidades de fichas al azar</translation>
     </message>
     <message>
         <source>Pile Nbr</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila</translation>
     </message>
     <message>
         <source># of tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas</translation>
     </message>
 </context>
 <context>
     <name>TStatisticsWindow</name>
     <message>
         <source>Human 1 vs. Human 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Humano 1 contra Humano 2</translation>
     </message>
     <message>
         <source>Computer vs. Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador contra Humano</translation>
     </message>
     <message>
         <source>Human vs. Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Humano contra Ordenador</translation>
     </message>
     <message>
         <source>Last token taker loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierde quien retira la última</translation>
     </message>
     <message>
         <source>Last token taker wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gana quien retira la última</translation>
     </message>
     <message numerus="yes">
         <source>%n game(s) played</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n partida jugada</numerusform>
+            <numerusform>%n partidas jugadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n assisted game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n partida con ayuda</numerusform>
+            <numerusform>%n partidas con ayuda</numerusform>
         </translation>
     </message>
     <message>
         <source>Human #1: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Humano 1: %1</translation>
     </message>
     <message numerus="yes">
         <source>Human #1 won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Humano 1 ha ganado %n partida</numerusform>
+            <numerusform>Humano 1 ha ganado %n partidas</numerusform>
         </translation>
     </message>
     <message>
         <source>Human #2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Humano 2: %1</translation>
     </message>
     <message numerus="yes">
         <source>Human #2 won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Humano 2 ha ganado %n partida</numerusform>
+            <numerusform>Humano 2 ha ganado %n partidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n partida ganada</numerusform>
+            <numerusform>%n partidas ganadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>lost %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n partida perdida</numerusform>
+            <numerusform>%n partidas perdidas</numerusform>
         </translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadas</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganadas</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdidas</translation>
     </message>
     <message>
         <source>Assisted</source>
-        <translation type="unfinished"></translation>
+        <translation>Con ayuda</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas</translation>
     </message>
     <message>
         <source>A row for each pairing, play type and computer strength. Assisted games, in which a hint, undo or redo was used, are counted apart from the wins and losses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una fila por cada combinación de jugadores, tipo de partida y nivel del ordenador. Las partidas con ayuda, en las que se usó una pista, deshacer o rehacer, se cuentan aparte de las victorias y las derrotas.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner a cero</translation>
     </message>
     <message>
         <source>Clear the record of games, after asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el historial de partidas, tras pedir confirmación</translation>
     </message>
     <message>
         <source>No games finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no ha terminado ninguna partida.</translation>
     </message>
     <message numerus="yes">
         <source>%n game(s) finished.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n partida terminada.</numerusform>
+            <numerusform>%n partidas terminadas.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner a cero las estadísticas</translation>
     </message>
     <message>
         <source>Clear the record of every game played? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar el historial de todas las partidas jugadas? No se puede deshacer.</translation>
     </message>
 </context>
 </TS>
