@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>%1 unset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht gesetzt</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -20,735 +20,747 @@ GEOMETRY. In the game, F1 opens the help window with the rules and every key.
 
 Report a problem at %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [OPTION]…
+Nim in einem Desktop-Fenster spielen, gegen Freunde oder gegen den Computer.
+
+  -h, --help     diese Hilfe ausgeben und beenden
+      --version  Name und Version ausgeben und beenden
+
+Die Qt-eigenen Optionen gelten wie in jedem Qt-Programm, darunter
+-platform NAME, -display DISPLAY, -style STIL, -stylesheet DATEI, -reverse und
+-qwindowgeometry GEOMETRIE. Im Spiel öffnet F1 das Hilfefenster mit den Regeln
+und allen Tasten.
+
+Probleme melden unter %2
+</translation>
     </message>
     <message>
         <source>%1 (NIM) %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (NIM) %2</translation>
     </message>
     <message>
         <source>%1: unknown option %2 (see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: unbekannte Option %2 (siehe „%1 --help“)</translation>
     </message>
     <message>
         <source>%1: option %2 needs an argument (see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Option %2 erfordert ein Argument (siehe „%1 --help“)</translation>
     </message>
     <message>
         <source>%1: unexpected argument %2 (see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: unerwartetes Argument %2 (siehe „%1 --help“)</translation>
     </message>
     <message>
         <source>%1: no display is available (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); start NIM from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Anzeige verfügbar (DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM sind nicht gesetzt); NIM bitte in einer Desktop-Sitzung starten.</translation>
     </message>
     <message>
         <source>%1: cannot open the display (%2); check these settings or start NIM from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Anzeige lässt sich nicht öffnen (%2); bitte diese Einstellungen prüfen oder NIM in einer Desktop-Sitzung starten.</translation>
     </message>
     <message>
         <source>%1: the platform plugin %2 could not be loaded (available platforms: %3); choose one with -platform or QT_QPA_PLATFORM.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das Plattform-Plugin %2 konnte nicht geladen werden (verfügbare Plattformen: %3); bitte mit -platform oder QT_QPA_PLATFORM eine davon wählen.</translation>
     </message>
     <message>
         <source>%1: write error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Schreibfehler: %2</translation>
     </message>
 </context>
 <context>
     <name>ComputerStrength</name>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfekt</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfänger</translation>
     </message>
 </context>
 <context>
     <name>TBoardAccessible</name>
     <message>
         <source>Row %1, token %2, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1, Spielstein %2, markiert</translation>
     </message>
     <message>
         <source>Row %1, token %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1, Spielstein %2</translation>
     </message>
 </context>
 <context>
     <name>TBoardMenu</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainer</translation>
     </message>
     <message>
         <source>Computer strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke des Computers</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>TBoardPanel</name>
     <message numerus="yes">
         <source>%n token(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spielstein übrig</numerusform>
+            <numerusform>%n Spielsteine übrig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n token(s) on the board</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spielstein auf dem Spielbrett</numerusform>
+            <numerusform>%n Spielsteine auf dem Spielbrett</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n token(s) marked in row %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spielstein in Reihe %1 markiert</numerusform>
+            <numerusform>%n Spielsteine in Reihe %1 markiert</numerusform>
         </translation>
     </message>
     <message>
         <source>No tokens marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Spielsteine markiert</translation>
     </message>
 </context>
 <context>
     <name>TCoachTexts</name>
     <message numerus="yes">
         <source>Row %1: %n token(s), %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Reihe %1: %n Spielstein, %2</numerusform>
+            <numerusform>Reihe %1: %n Spielsteine, %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Nim-sum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nim-Summe: %1</translation>
     </message>
     <message>
         <source>take %1 from row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus Reihe %2 nehmen</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1 can win. Winning moves: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann gewinnen. Gewinnzüge: %2.</translation>
     </message>
     <message>
         <source>%1 cannot win against perfect play: every move leaves a winning position.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann gegen perfektes Spiel nicht gewinnen: Jeder Zug hinterlässt dem Gegner eine Gewinnstellung.</translation>
     </message>
     <message numerus="yes">
         <source>With perfect play the game ends in %n more move(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bei perfektem Spiel dauert das Spiel noch %n Zug.</numerusform>
+            <numerusform>Bei perfektem Spiel dauert das Spiel noch %n Züge.</numerusform>
         </translation>
     </message>
     <message>
         <source>Last token taker loses: leave an odd number of rows with one token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Spielstein verliert: Lass eine ungerade Anzahl von Reihen mit je einem Spielstein übrig.</translation>
     </message>
     <message>
         <source>The computer is moving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer zieht gerade.</translation>
     </message>
     <message>
         <source>%1 can win: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann gewinnen: %2.</translation>
     </message>
     <message>
         <source>%1 cannot win against perfect play.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann gegen perfektes Spiel nicht gewinnen.</translation>
     </message>
 </context>
 <context>
     <name>TCoachWindow</name>
     <message>
         <source>NIM coach</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM-Trainer</translation>
     </message>
     <message>
         <source>Show winning moves on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnzüge auf dem Spielbrett zeigen</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zug</translation>
     </message>
     <message>
         <source>Click ( or click/shift-click) as many tokens as you desire in any single row.  Press Take button to finalize your move</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiere per Klick (oder Umschalt-Klick) beliebig viele Spielsteine einer Reihe. Mit „Nehmen“ schließt du deinen Zug ab.</translation>
     </message>
     <message>
         <source>NIM, made by the NIM developers</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM, von den NIM-Entwicklern</translation>
     </message>
     <message>
         <source>Select tokens of one row on the board, then press Take</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiere Spielsteine einer Reihe auf dem Spielbrett und drücke dann „Nehmen“</translation>
     </message>
     <message>
         <source>Take the selected tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Die markierten Spielsteine nehmen</translation>
     </message>
     <message>
         <source>Set up a new board and start a game on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Spielbrett einrichten und darauf ein Spiel beginnen</translation>
     </message>
     <message>
         <source>Whether the last token taker wins or loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob der letzte Spielstein gewinnt oder verliert</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielbrett</translation>
     </message>
     <message>
         <source>The rows of tokens; shows the result when a game ends. Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reihen der Spielsteine; zeigt am Spielende das Ergebnis. Tasten: %1</translation>
     </message>
     <message>
         <source>Who plays, in the order they move</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer spielt, in der Reihenfolge der Züge</translation>
     </message>
     <message>
         <source>Move log</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugliste</translation>
     </message>
     <message>
         <source>The moves of this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Züge dieses Spiels</translation>
     </message>
     <message>
         <source>Start again on the board last set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem zuletzt eingerichteten Spielbrett neu beginnen</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <source>Computer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer: %1</translation>
     </message>
     <message>
         <source> · Computer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · Computer: %1</translation>
     </message>
 </context>
 <context>
     <name>TGameRecord</name>
     <message>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner lässt sich nicht anlegen</translation>
     </message>
     <message>
         <source>another NIM holds its lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes NIM hält die Datei gesperrt</translation>
     </message>
     <message>
         <source>its lock cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sperre lässt sich nicht anlegen</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei lässt sich nicht schreiben</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei lässt sich nicht lesen</translation>
     </message>
     <message>
         <source>the unreadable file cannot be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>die unlesbare Datei lässt sich nicht umbenennen</translation>
     </message>
     <message>
         <source>The record of games in %1 could not be read (damaged, cut off, or from another program or a newer NIM); it is kept as %2, and a new record starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielstatistik in %1 konnte nicht gelesen werden (beschädigt, abgeschnitten oder von einem anderen Programm oder einem neueren NIM); sie bleibt als %2 erhalten, und eine neue Statistik beginnt.</translation>
     </message>
     <message>
         <source>The record of games cannot be saved in %1 (%2); the game plays on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielstatistik lässt sich nicht in %1 speichern (%2); das Spiel läuft ohne sie weiter.</translation>
     </message>
 </context>
 <context>
     <name>TGameTexts</name>
     <message>
         <source>Your turn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zug: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 takes %n token(s) from row %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 nimmt %n Spielstein aus Reihe %2</numerusform>
+            <numerusform>%1 nimmt %n Spielsteine aus Reihe %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 wins!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewinnt!</translation>
     </message>
     <message numerus="yes">
         <source>Hint: winning move, take %n token(s) from row %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tipp: Gewinnzug – nimm %n Spielstein aus Reihe %1</numerusform>
+            <numerusform>Tipp: Gewinnzug – nimm %n Spielsteine aus Reihe %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hint: no move wins against perfect play; marked: %n token(s) from row %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tipp: Gegen perfektes Spiel gewinnt kein Zug; markiert: %n Spielstein aus Reihe %1</numerusform>
+            <numerusform>Tipp: Gegen perfektes Spiel gewinnt kein Zug; markiert: %n Spielsteine aus Reihe %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch</translation>
     </message>
     <message>
         <source>Human #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch 1</translation>
     </message>
     <message>
         <source>Human #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch 2</translation>
     </message>
     <message>
         <source>Players (in play order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler (in Zugfolge)</translation>
     </message>
     <message>
         <source>Play type</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielart</translation>
     </message>
     <message>
         <source>Take</source>
-        <translation type="unfinished"></translation>
+        <translation>Nehmen</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Restore game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel neu starten</translation>
     </message>
     <message>
         <source>Human 1 vs.  Human 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch 1 gegen Mensch 2</translation>
     </message>
     <message>
         <source>Computer vs. Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer gegen Mensch</translation>
     </message>
     <message>
         <source>Human vs. Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch gegen Computer</translation>
     </message>
     <message>
         <source>Last token taker wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Spielstein gewinnt</translation>
     </message>
     <message>
         <source>Last token taker loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Spielstein verliert</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Computer wins again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer gewinnt schon wieder!</translation>
     </message>
     <message>
         <source>Human wins!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch gewinnt!</translation>
     </message>
     <message>
         <source>No tokens: use New Game to set the counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Spielsteine: Lege mit „Neues Spiel“ die Anzahlen fest</translation>
     </message>
 </context>
 <context>
     <name>THelpText</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>What they do</source>
-        <translation type="unfinished"></translation>
+        <translation>Was sie bewirken</translation>
     </message>
     <message>
         <source>The rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regeln</translation>
     </message>
     <message>
         <source>%1 decides what the last token means:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 legt fest, was der letzte Spielstein bedeutet:</translation>
     </message>
     <message>
         <source>whoever takes the last token wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer den letzten Spielstein nimmt, gewinnt.</translation>
     </message>
     <message>
         <source>whoever takes the last token loses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer den letzten Spielstein nimmt, verliert.</translation>
     </message>
     <message>
         <source>%1 chooses who plays:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 legt fest, wer spielt:</translation>
     </message>
     <message>
         <source>two people take turns at the same computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Personen spielen abwechselnd am selben Computer.</translation>
     </message>
     <message>
         <source>you play the computer, and the computer opens every game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du spielst gegen den Computer, und der Computer beginnt jedes Spiel.</translation>
     </message>
     <message>
         <source>you play the computer, and you open every game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du spielst gegen den Computer und beginnst jedes Spiel.</translation>
     </message>
     <message>
         <source>The computer plays perfectly unless a weaker level is chosen (see Computer strength below). It shows its move token by token, half a second each; the window stays usable meanwhile, but tokens and Take wait for your turn. The box above Take names the player to move, the move log lists every move, and the result stands on the board. A change of Players or Play type starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer spielt perfekt, sofern keine schwächere Stufe gewählt ist (siehe „Spielstärke des Computers“ weiter unten). Er zeigt seinen Zug Spielstein für Spielstein, je eine halbe Sekunde lang; das Fenster bleibt währenddessen bedienbar, aber Spielsteine und „Nehmen“ warten, bis du am Zug bist. Der Kasten über „Nehmen“ nennt, wer am Zug ist, die Zugliste führt jeden Zug auf, und das Ergebnis erscheint auf dem Spielbrett. Eine Änderung bei „Spieler“ oder „Spielart“ startet ein neues Spiel.</translation>
     </message>
     <message>
         <source>Playing with the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen mit der Maus</translation>
     </message>
     <message>
         <source>Click the tokens you want to take: they turn silver, and a second click turns them blue again. Shift-click marks (or unmarks) every token from the last one you clicked without Shift up to this one. All marked tokens lie in one row: a click in another row drops the marks of the row before. Press %1 to take the marked tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke die Spielsteine an, die du nehmen willst: Sie werden silbern, und ein zweiter Klick macht sie wieder blau. Ein Umschalt-Klick markiert jeden Spielstein vom zuletzt ohne Umschalt angeklickten bis zu diesem (oder hebt ihre Markierung auf). Alle markierten Spielsteine liegen in einer Reihe: Ein Klick in eine andere Reihe hebt die Markierungen der vorigen Reihe auf. Drücke %1, um die markierten Spielsteine zu nehmen.</translation>
     </message>
     <message>
         <source>%1 opens the board setup: type a count for each row, or press &lt;b&gt;Random Board&lt;/b&gt; (0 to 10 tokens a row), then OK. %2 starts again on the board last set up. Resizing the window also starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öffnet die Einrichtung des Spielbretts: Gib für jede Reihe eine Anzahl ein oder drücke &lt;b&gt;Zufallsbrett&lt;/b&gt; (0 bis 10 Spielsteine je Reihe), dann OK. %2 beginnt noch einmal mit dem zuletzt eingerichteten Spielbrett. Auch eine Größenänderung des Fensters startet ein neues Spiel.</translation>
     </message>
     <message>
         <source>Playing with the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen mit der Tastatur</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move the keyboard focus between Take, New Game, Play type, Players, the move log and Restore game. &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus. The &lt;b&gt;arrow keys&lt;/b&gt; choose within Players and Play type (which starts a new game) and move through the move log.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; und &lt;b&gt;Umschalt+Tab&lt;/b&gt; bewegen den Tastaturfokus zwischen „Nehmen“, „Neues Spiel“, „Spielart“, „Spieler“, der Zugliste und „Spiel neu starten“. Die &lt;b&gt;Leertaste&lt;/b&gt; drückt die Schaltfläche, die den Fokus hat. Die &lt;b&gt;Pfeiltasten&lt;/b&gt; wählen innerhalb von „Spieler“ und „Spielart“ (was ein neues Spiel startet) und bewegen sich durch die Zugliste.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;: H marks the perfect move in your place and says whether it wins. &lt;b&gt;Undo&lt;/b&gt;: Ctrl+Z takes back the last move; against the computer, it takes back the computer&apos;s reply and your move before it. &lt;b&gt;Redo&lt;/b&gt;: Ctrl+Shift+Z or Ctrl+Y makes the moves taken back again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tipp&lt;/b&gt;: H markiert den perfekten Zug für dich und sagt, ob er gewinnt. &lt;b&gt;Rückgängig&lt;/b&gt;: Strg+Z nimmt den letzten Zug zurück; gegen den Computer auch dessen Antwort und deinen Zug davor. &lt;b&gt;Wiederholen&lt;/b&gt;: Strg+Umschalt+Z oder Strg+Y macht die zurückgenommenen Züge erneut.</translation>
     </message>
     <message>
         <source>The coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Trainer</translation>
     </message>
     <message>
         <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the verdict at the end of each move&apos;s announcement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;C&lt;/b&gt; öffnet den Trainer neben dem Spiel und schließt ihn wieder. Er zeigt die Stellung des Spielers am Zug: jede Reihe und die Nim-Summe (die Größen der Reihen, verknüpft mit exklusivem Oder) in Binärschreibweise, ob dieser Spieler gegen perfektes Spiel gewinnen kann, jeden Gewinnzug und wie viele Züge das Spiel noch dauert, wenn der Gewinner es so schnell wie möglich beendet. Eine Stellung ist genau dann gewonnen, wenn ein Zug eine Nim-Summe von 0 hinterlässt; bei &lt;b&gt;Letzter Spielstein verliert&lt;/b&gt; lässt der Gewinnzug stattdessen eine ungerade Anzahl von Reihen mit je einem Spielstein übrig, sobald höchstens noch eine Reihe zwei oder mehr Spielsteine hat. Kreuze &lt;b&gt;Gewinnzüge auf dem Spielbrett zeigen&lt;/b&gt; an, um in deinem Zug die Spielsteine jedes Gewinnzugs von einem Quadrat umrahmt zu sehen. Solange der Trainer offen ist, hört ein Screenreader am Ende der Ansage jedes Zugs die Einschätzung des Trainers.</translation>
     </message>
     <message>
         <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rechtsklick auf das Spielbrett oder den Fensterhintergrund, die &lt;b&gt;Menü&lt;/b&gt;-Taste und &lt;b&gt;Umschalt+F10&lt;/b&gt; öffnen ein Menü mit Tipp, Rückgängig, Wiederholen, dem Trainer, der Spielstärke des Computers (einem Untermenü der Stufen, in dem die aktuelle abgehakt ist), Statistik, Hilfe und Beenden, jeweils mit der zugehörigen Taste.</translation>
     </message>
     <message>
         <source>Every key of the game window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tasten des Spielfensters:</translation>
     </message>
     <message>
         <source>Computer strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke des Computers</translation>
     </message>
     <message>
         <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; a change of level starts a new game. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it, and a screen reader hears it as each game against the computer starts. A hint always shows the perfect move, whatever the level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer spielt auf einer von vier Stufen: &lt;b&gt;Perfekt&lt;/b&gt; (die Voreinstellung: Er macht nie einen Fehler), &lt;b&gt;Stark&lt;/b&gt;, &lt;b&gt;Mittel&lt;/b&gt; und &lt;b&gt;Anfänger&lt;/b&gt;. Bei jedem seiner Züge spielt „Stark“ in 85 von 100 Fällen den perfekten Zug, „Mittel“ in 60 und „Anfänger“ in 30; sonst macht er einen Zug, der zufällig aus allen erlaubten Zügen gezogen wird. &lt;b&gt;L&lt;/b&gt; wählt die nächste Stufe und &lt;b&gt;Umschalt+L&lt;/b&gt; die vorige; ein Wechsel der Stufe startet ein neues Spiel. Auch im Menü des Spielbretts lässt sich eine Stufe wählen, unter &lt;b&gt;Spielstärke des Computers&lt;/b&gt;. Solange die Stufe nicht „Perfekt“ ist, nennt die Statusleiste sie, und ein Screenreader hört sie zu Beginn jedes Spiels gegen den Computer. Ein Tipp zeigt immer den perfekten Zug, gleich auf welcher Stufe.</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>NIM keeps a record of finished games: for each pairing, play type and level, the games played, won and lost, and apart from these the assisted games, in which a hint, undo or redo was used. Between two humans, Won and Lost are the wins of Human #1 and of Human #2. A game counts once, when its result first appears; a game left for a new one does not count. &lt;b&gt;S&lt;/b&gt; (or the board&apos;s menu) opens the Statistics window; its &lt;b&gt;Reset&lt;/b&gt; button clears the record after asking.</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM führt eine Statistik der beendeten Spiele: für jede Paarung, Spielart und Stufe die gespielten, gewonnenen und verlorenen Spiele und getrennt davon die Spiele mit Hilfe, in denen Tipp, Rückgängig oder Wiederholen benutzt wurde. Zwischen zwei Menschen zeigen „Gewonnen“ und „Verloren“ die Siege von Mensch 1 und von Mensch 2. Ein Spiel zählt einmal, sobald sein Ergebnis zum ersten Mal erscheint; ein Spiel, das für ein neues abgebrochen wird, zählt nicht. &lt;b&gt;S&lt;/b&gt; (oder das Menü des Spielbretts) öffnet das Fenster „Statistik“; dessen Schaltfläche &lt;b&gt;Zurücksetzen&lt;/b&gt; löscht die Statistik nach einer Rückfrage.</translation>
     </message>
     <message>
         <source>What NIM remembers</source>
-        <translation type="unfinished"></translation>
+        <translation>Was NIM sich merkt</translation>
     </message>
     <message>
         <source>The record of games is kept in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (under &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; when it is set); the computer strength, whether the coach is open and shows the winning moves, and the sizes and places of the help, coach and statistics windows in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (under &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). The pairing, the play type, the window&apos;s size and the board are not remembered: every start is the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielstatistik liegt in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (unter &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt;, wenn es gesetzt ist); die Spielstärke des Computers, ob der Trainer offen ist und die Gewinnzüge zeigt, sowie Größe und Lage der Fenster für Hilfe, Trainer und Statistik in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (unter &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). Paarung, Spielart, Fenstergröße und Spielbrett merkt NIM sich nicht: Jeder Start ist gleich.</translation>
     </message>
     <message>
         <source>A record NIM cannot read (damaged, cut off, or written by another program or a newer NIM) is never deleted: it is kept beside, under the same name followed by &lt;tt&gt;.damaged-&lt;/tt&gt; and the date, and a new record starts. NIM says so once, on standard error and in the Statistics window. When the record cannot be saved (a folder that cannot be written), the game plays on and says so once. A setting NIM cannot read gives its default, and standard error names it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Statistik, die NIM nicht lesen kann (beschädigt, abgeschnitten oder von einem anderen Programm oder einem neueren NIM geschrieben), wird nie gelöscht: Sie bleibt daneben erhalten, unter demselben Namen mit angehängtem &lt;tt&gt;.damaged-&lt;/tt&gt; und dem Datum, und eine neue Statistik beginnt. NIM meldet das einmal, in der Standardfehlerausgabe und im Fenster „Statistik“. Lässt sich die Statistik nicht speichern (in einem Ordner ohne Schreibrecht), läuft das Spiel weiter und meldet das einmal. Eine Einstellung, die NIM nicht lesen kann, erhält ihren Standardwert, und die Standardfehlerausgabe nennt sie.</translation>
     </message>
     <message>
         <source>Unusual input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungewöhnliche Eingaben</translation>
     </message>
     <message>
         <source>A row count is a whole number, such as &lt;tt&gt;12&lt;/tt&gt;, &lt;tt&gt;+4&lt;/tt&gt; or &lt;tt&gt;-3&lt;/tt&gt;, or a hexadecimal one such as &lt;tt&gt;$1F&lt;/tt&gt; or &lt;tt&gt;0x1F&lt;/tt&gt;. Any other text, an empty box included, counts as 8 tokens. A count of 0 or less leaves its row empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl einer Reihe ist eine ganze Zahl wie &lt;tt&gt;12&lt;/tt&gt;, &lt;tt&gt;+4&lt;/tt&gt; oder &lt;tt&gt;-3&lt;/tt&gt; oder eine hexadezimale wie &lt;tt&gt;$1F&lt;/tt&gt; oder &lt;tt&gt;0x1F&lt;/tt&gt;. Jeder andere Text, auch ein leeres Feld, zählt als 8 Spielsteine. Eine Anzahl von 0 oder weniger lässt ihre Reihe leer.</translation>
     </message>
     <message>
         <source>A row holds at most 30 tokens, whatever its count says; the setup grid keeps the text as you typed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Reihe fasst höchstens 30 Spielsteine, gleich welche Anzahl dasteht; die Eingabefelder der Einrichtung behalten den Text so, wie du ihn eingegeben hast.</translation>
     </message>
     <message>
         <source>When every count is 0 or less, no game starts: the board says so, Take does nothing and the computer does not move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist jede Anzahl 0 oder weniger, beginnt kein Spiel: Das Spielbrett meldet es, „Nehmen“ bewirkt nichts, und der Computer zieht nicht.</translation>
     </message>
     <message>
         <source>Take with no token marked is not a move: nothing happens and the turn does not pass. After the end of a game, Take does nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Nehmen“ ohne markierten Spielstein ist kein Zug: Nichts geschieht, und derselbe Spieler bleibt am Zug. Nach dem Ende eines Spiels bewirkt „Nehmen“ nichts.</translation>
     </message>
     <message>
         <source>Any new game (Restore game, New Game, a change of Players or Play type, a resize of the window) stops a computer move in progress; nothing of it reaches the new board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes neue Spiel („Spiel neu starten“, „Neues Spiel“, eine Änderung bei „Spieler“ oder „Spielart“, eine Größenänderung des Fensters) bricht einen laufenden Zug des Computers ab; nichts davon gelangt auf das neue Spielbrett.</translation>
     </message>
     <message>
         <source>The setup grid keeps what you typed however you close the setup: the next new game uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabefelder der Einrichtung behalten, was du eingegeben hast, gleich wie du die Einrichtung schließt: Das nächste neue Spiel verwendet es.</translation>
     </message>
     <message>
         <source>While the board setup is open, the game window waits: nothing you do to it counts, and a resize meanwhile starts one new game when the setup closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange die Einrichtung des Spielbretts offen ist, wartet das Spielfenster: Nichts, was du dort tust, zählt, und eine Größenänderung in dieser Zeit startet genau ein neues Spiel, sobald die Einrichtung geschlossen wird.</translation>
     </message>
     <message>
         <source>A very long count text (a large paste, say) is kept whole; beyond 1,000 characters it is edited around the cursor, and part of it cannot be selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein sehr langer Text in einem Anzahlfeld (etwa nach dem Einfügen von viel Text) bleibt vollständig erhalten; bei mehr als 1.000 Zeichen wird er um den Cursor herum bearbeitet, und ein Teil davon lässt sich nicht auswählen.</translation>
     </message>
     <message>
         <source>The window cannot be made smaller than its first size, so every control and token stays visible, unless the screen itself is smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster lässt sich nicht kleiner machen als seine Anfangsgröße, damit alle Bedienelemente und Spielsteine sichtbar bleiben – es sei denn, der Bildschirm selbst ist kleiner.</translation>
     </message>
     <message>
         <source>About NIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Über NIM</translation>
     </message>
     <message>
         <source>NIM, version %1, made by the NIM developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM, Version %1, von den NIM-Entwicklern.</translation>
     </message>
     <message>
         <source>NIM is free software under the MIT License: you may use, copy, change and share it; it comes without any warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM ist freie Software unter der MIT-Lizenz: Du darfst es benutzen, kopieren, verändern und weitergeben; es kommt ohne jede Gewährleistung.</translation>
     </message>
     <message>
         <source>Report a problem at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme kannst du unter %1 melden.</translation>
     </message>
     <message>
         <source>Five rows of round tokens lie on the board. The players take turns; a turn takes one or more tokens from a single row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Spielbrett liegen fünf Reihen runder Spielsteine. Die Spieler ziehen abwechselnd; ein Zug nimmt einen oder mehrere Spielsteine aus einer einzigen Reihe.</translation>
     </message>
 </context>
 <context>
     <name>THelpWindow</name>
     <message>
         <source>NIM Help</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM-Hilfe</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regeln von NIM, das Spielen mit Maus und Tastatur, alle Tasten und Informationen über NIM</translation>
     </message>
 </context>
 <context>
     <name>TKeyTable</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>1 to 5</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bis 5</translation>
     </message>
     <message>
         <source>Mark one more token of that row: the rightmost one not yet marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen weiteren Spielstein dieser Reihe markieren: den am weitesten rechts liegenden, der noch nicht markiert ist.</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Unmark the token marked last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Markierung des zuletzt markierten Spielsteins aufheben.</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Unmark every token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Markierungen aufheben.</translation>
     </message>
     <message>
         <source>Return, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe, Enter</translation>
     </message>
     <message>
         <source>Press the button that has the keyboard focus (Take, New Game or Restore game).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche drücken, die den Tastaturfokus hat („Nehmen“, „Neues Spiel“ oder „Spiel neu starten“).</translation>
     </message>
     <message>
         <source>T, Ctrl+Return, Ctrl+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>T, Strg+Eingabe, Strg+Enter</translation>
     </message>
     <message>
         <source>Take the marked tokens, wherever the keyboard focus is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die markierten Spielsteine nehmen, ganz gleich, wo der Tastaturfokus ist.</translation>
     </message>
     <message>
         <source>H, Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>H, Strg+H</translation>
     </message>
     <message>
         <source>Hint: mark the perfect move, and say whether it wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: den perfekten Zug markieren und sagen, ob er gewinnt.</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Z</translation>
     </message>
     <message>
         <source>Take back the last move; against the computer, its reply and your move before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: den letzten Zug zurücknehmen; gegen den Computer dessen Antwort und deinen Zug davor.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Umschalt+Z, Strg+Y</translation>
     </message>
     <message>
         <source>Make again the moves taken back, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen: die zurückgenommenen Züge nacheinander erneut machen.</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+N</translation>
     </message>
     <message>
         <source>New Game: set up a board and start on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel: ein Spielbrett einrichten und darauf beginnen.</translation>
     </message>
     <message>
         <source>Ctrl+R, F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+R, F5</translation>
     </message>
     <message>
         <source>Restore game: start again on the board last set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel neu starten: mit dem zuletzt eingerichteten Spielbrett neu beginnen.</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Open or close the coach: why the position is won or lost, and which moves win.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Trainer öffnen oder schließen: warum die Stellung gewonnen oder verloren ist und welche Züge gewinnen.</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü, Umschalt+F10</translation>
     </message>
     <message>
         <source>Open the board&apos;s context menu: Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kontextmenü des Spielbretts öffnen: Tipp, Rückgängig, Wiederholen, Trainer, Spielstärke des Computers, Statistik, Hilfe und Beenden.</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Open the help window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hilfefenster öffnen.</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); a new game starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke des Computers: die nächste Stufe (Perfekt, Stark, Mittel, Anfänger, dann wieder Perfekt); ein neues Spiel beginnt.</translation>
     </message>
     <message>
         <source>Shift+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt+L</translation>
     </message>
     <message>
         <source>Computer strength: the level before; a new game starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke des Computers: die vorige Stufe; ein neues Spiel beginnt.</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Open the statistics of the games played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistik der gespielten Spiele öffnen.</translation>
     </message>
     <message>
         <source>Ctrl+Q, Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Q, Strg+W</translation>
     </message>
     <message>
         <source>Quit NIM.</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM beenden.</translation>
     </message>
 </context>
 <context>
@@ -760,175 +772,181 @@ row).
 
 Or click &quot;Random Board&quot; 
 button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib für jede Reihe die
+Anzahl der Spielsteine
+ein (0 für eine leere
+Reihe).
+
+Oder klicke unten auf
+„Zufallsbrett“.</translation>
     </message>
     <message>
         <source>Make a new NIM board</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues NIM-Spielbrett einrichten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Random Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallsbrett</translation>
     </message>
     <message>
         <source>Close the dialog and keep these counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Dialog schließen und diese Anzahlen übernehmen</translation>
     </message>
     <message>
         <source>Token counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Spielsteine</translation>
     </message>
     <message>
         <source>The number of tokens of each row; 0 skips the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Spielsteine jeder Reihe; 0 lässt die Reihe leer</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Fill in random token counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Anzahlen eintragen</translation>
     </message>
     <message>
         <source>Pile Nbr</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe</translation>
     </message>
     <message>
         <source># of tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Steine</translation>
     </message>
 </context>
 <context>
     <name>TStatisticsWindow</name>
     <message>
         <source>Human 1 vs. Human 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch 1 gegen Mensch 2</translation>
     </message>
     <message>
         <source>Computer vs. Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer gegen Mensch</translation>
     </message>
     <message>
         <source>Human vs. Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch gegen Computer</translation>
     </message>
     <message>
         <source>Last token taker loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Spielstein verliert</translation>
     </message>
     <message>
         <source>Last token taker wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Spielstein gewinnt</translation>
     </message>
     <message numerus="yes">
         <source>%n game(s) played</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spiel gespielt</numerusform>
+            <numerusform>%n Spiele gespielt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n assisted game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spiel mit Hilfe</numerusform>
+            <numerusform>%n Spiele mit Hilfe</numerusform>
         </translation>
     </message>
     <message>
         <source>Human #1: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch 1: %1</translation>
     </message>
     <message numerus="yes">
         <source>Human #1 won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mensch 1 hat %n Spiel gewonnen</numerusform>
+            <numerusform>Mensch 1 hat %n Spiele gewonnen</numerusform>
         </translation>
     </message>
     <message>
         <source>Human #2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch 2: %1</translation>
     </message>
     <message numerus="yes">
         <source>Human #2 won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mensch 2 hat %n Spiel gewonnen</numerusform>
+            <numerusform>Mensch 2 hat %n Spiele gewonnen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spiel gewonnen</numerusform>
+            <numerusform>%n Spiele gewonnen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>lost %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spiel verloren</numerusform>
+            <numerusform>%n Spiele verloren</numerusform>
         </translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielt</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnen</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Verloren</translation>
     </message>
     <message>
         <source>Assisted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Hilfe</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Spiele</translation>
     </message>
     <message>
         <source>A row for each pairing, play type and computer strength. Assisted games, in which a hint, undo or redo was used, are counted apart from the wins and losses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile für jede Paarung, Spielart und Spielstärke des Computers. Spiele mit Hilfe, in denen Tipp, Rückgängig oder Wiederholen benutzt wurde, werden getrennt von Siegen und Niederlagen gezählt.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Clear the record of games, after asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielstatistik nach einer Rückfrage löschen</translation>
     </message>
     <message>
         <source>No games finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Spiele beendet.</translation>
     </message>
     <message numerus="yes">
         <source>%n game(s) finished.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spiel beendet.</numerusform>
+            <numerusform>%n Spiele beendet.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik zurücksetzen</translation>
     </message>
     <message>
         <source>Clear the record of every game played? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistik aller gespielten Spiele löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
 </TS>
