@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>%1 unset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не задана</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -20,743 +20,755 @@ GEOMETRY. In the game, F1 opens the help window with the rules and every key.
 
 Report a problem at %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: %1 [ПАРАМЕТР]...
+Игра «Ним» в окне рабочего стола: с другом или против компьютера.
+
+  -h, --help     показать эту справку и выйти
+      --version  показать название и версию и выйти
+
+Собственные параметры Qt действуют, как в любой программе Qt, в том числе
+-platform ИМЯ, -display ДИСПЛЕЙ, -style СТИЛЬ, -stylesheet ФАЙЛ, -reverse
+и -qwindowgeometry ГЕОМЕТРИЯ. В игре клавиша F1 открывает окно справки
+с правилами и всеми клавишами.
+
+Сообщить о проблеме: %2
+</translation>
     </message>
     <message>
         <source>%1 (NIM) %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (NIM) %2</translation>
     </message>
     <message>
         <source>%1: unknown option %2 (see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: неизвестный параметр %2 (см. «%1 --help»)</translation>
     </message>
     <message>
         <source>%1: option %2 needs an argument (see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: параметру %2 нужен аргумент (см. «%1 --help»)</translation>
     </message>
     <message>
         <source>%1: unexpected argument %2 (see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: лишний аргумент %2 (см. «%1 --help»)</translation>
     </message>
     <message>
         <source>%1: no display is available (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); start NIM from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: нет доступного дисплея (DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM не заданы); запустите NIM в графическом сеансе.</translation>
     </message>
     <message>
         <source>%1: cannot open the display (%2); check these settings or start NIM from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся открыть дисплей (%2); проверьте эти настройки или запустите NIM в графическом сеансе.</translation>
     </message>
     <message>
         <source>%1: the platform plugin %2 could not be loaded (available platforms: %3); choose one with -platform or QT_QPA_PLATFORM.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удалось загрузить модуль платформы %2 (доступные платформы: %3); выберите платформу параметром -platform или переменной QT_QPA_PLATFORM.</translation>
     </message>
     <message>
         <source>%1: write error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ошибка записи: %2</translation>
     </message>
 </context>
 <context>
     <name>ComputerStrength</name>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Безупречный</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильный</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Новичок</translation>
     </message>
 </context>
 <context>
     <name>TBoardAccessible</name>
     <message>
         <source>Row %1, token %2, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ряд %1, фишка %2, отмечена</translation>
     </message>
     <message>
         <source>Row %1, token %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ряд %1, фишка %2</translation>
     </message>
 </context>
 <context>
     <name>TBoardMenu</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить ход</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить ход</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренер</translation>
     </message>
     <message>
         <source>Computer strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила компьютера</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
     <name>TBoardPanel</name>
     <message numerus="yes">
         <source>%n token(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Осталась %n фишка</numerusform>
+            <numerusform>Осталось %n фишки</numerusform>
+            <numerusform>Осталось %n фишек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n token(s) on the board</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>На доске %n фишка</numerusform>
+            <numerusform>На доске %n фишки</numerusform>
+            <numerusform>На доске %n фишек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n token(s) marked in row %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В ряду %1 отмечена %n фишка</numerusform>
+            <numerusform>В ряду %1 отмечены %n фишки</numerusform>
+            <numerusform>В ряду %1 отмечено %n фишек</numerusform>
         </translation>
     </message>
     <message>
         <source>No tokens marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет отмеченных фишек</translation>
     </message>
 </context>
 <context>
     <name>TCoachTexts</name>
     <message numerus="yes">
         <source>Row %1: %n token(s), %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ряд %1: %n фишка, %2</numerusform>
+            <numerusform>Ряд %1: %n фишки, %2</numerusform>
+            <numerusform>Ряд %1: %n фишек, %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Nim-sum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ним-сумма: %1</translation>
     </message>
     <message>
         <source>take %1 from row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>взять %1 из ряда %2</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1 can win. Winning moves: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 может выиграть. Выигрышные ходы: %2.</translation>
     </message>
     <message>
         <source>%1 cannot win against perfect play: every move leaves a winning position.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не может выиграть при безупречной игре соперника: любой ход оставляет сопернику выигрышную позицию.</translation>
     </message>
     <message numerus="yes">
         <source>With perfect play the game ends in %n more move(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>При безупречной игре партия закончится через %n ход.</numerusform>
+            <numerusform>При безупречной игре партия закончится через %n хода.</numerusform>
+            <numerusform>При безупречной игре партия закончится через %n ходов.</numerusform>
         </translation>
     </message>
     <message>
         <source>Last token taker loses: leave an odd number of rows with one token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний ход проигрывает: оставьте нечётное число рядов с одной фишкой.</translation>
     </message>
     <message>
         <source>The computer is moving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер делает ход.</translation>
     </message>
     <message>
         <source>%1 can win: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 может выиграть: %2.</translation>
     </message>
     <message>
         <source>%1 cannot win against perfect play.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не может выиграть при безупречной игре соперника.</translation>
     </message>
 </context>
 <context>
     <name>TCoachWindow</name>
     <message>
         <source>NIM coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренер NIM</translation>
     </message>
     <message>
         <source>Show winning moves on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать выигрышные ходы на доске</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш ход</translation>
     </message>
     <message>
         <source>Click ( or click/shift-click) as many tokens as you desire in any single row.  Press Take button to finalize your move</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните (или Shift+щелчок) сколько угодно фишек одного ряда. Нажмите «Взять», чтобы сделать ход.</translation>
     </message>
     <message>
         <source>NIM, made by the NIM developers</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM — от разработчиков NIM</translation>
     </message>
     <message>
         <source>Select tokens of one row on the board, then press Take</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметьте фишки одного ряда на доске и нажмите «Взять»</translation>
     </message>
     <message>
         <source>Take the selected tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять отмеченные фишки</translation>
     </message>
     <message>
         <source>Set up a new board and start a game on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать новую доску и начать на ней игру</translation>
     </message>
     <message>
         <source>Whether the last token taker wins or loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Выигрывает или проигрывает тот, кто берёт последнюю фишку</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Доска</translation>
     </message>
     <message>
         <source>The rows of tokens; shows the result when a game ends. Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ряды фишек; в конце партии здесь виден результат. Клавиши: %1</translation>
     </message>
     <message>
         <source>Who plays, in the order they move</source>
-        <translation type="unfinished"></translation>
+        <translation>Кто играет, в порядке ходов</translation>
     </message>
     <message>
         <source>Move log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал ходов</translation>
     </message>
     <message>
         <source>The moves of this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходы этой партии</translation>
     </message>
     <message>
         <source>Start again on the board last set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать заново на последней заданной доске</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка состояния</translation>
     </message>
     <message>
         <source>Computer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер: %1</translation>
     </message>
     <message>
         <source> · Computer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · Компьютер: %1</translation>
     </message>
 </context>
 <context>
     <name>TGameRecord</name>
     <message>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать папку</translation>
     </message>
     <message>
         <source>another NIM holds its lock</source>
-        <translation type="unfinished"></translation>
+        <translation>файл заблокирован другим запущенным NIM</translation>
     </message>
     <message>
         <source>its lock cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать файл блокировки</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся записать файл</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать файл</translation>
     </message>
     <message>
         <source>the unreadable file cannot be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся переименовать нечитаемый файл</translation>
     </message>
     <message>
         <source>The record of games in %1 could not be read (damaged, cut off, or from another program or a newer NIM); it is kept as %2, and a new record starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать историю партий в %1 (файл повреждён, обрезан или создан другой программой либо более новой версией NIM); он сохранён как %2, и история начинается заново.</translation>
     </message>
     <message>
         <source>The record of games cannot be saved in %1 (%2); the game plays on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Историю партий не удаётся сохранить в %1 (%2); игра продолжается без неё.</translation>
     </message>
 </context>
 <context>
     <name>TGameTexts</name>
     <message>
         <source>Your turn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходит: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 takes %n token(s) from row %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 берёт %n фишку из ряда %2</numerusform>
+            <numerusform>%1 берёт %n фишки из ряда %2</numerusform>
+            <numerusform>%1 берёт %n фишек из ряда %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 wins!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 побеждает!</translation>
     </message>
     <message numerus="yes">
         <source>Hint: winning move, take %n token(s) from row %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Подсказка: выигрышный ход — взять %n фишку из ряда %1</numerusform>
+            <numerusform>Подсказка: выигрышный ход — взять %n фишки из ряда %1</numerusform>
+            <numerusform>Подсказка: выигрышный ход — взять %n фишек из ряда %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hint: no move wins against perfect play; marked: %n token(s) from row %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Подсказка: при безупречной игре соперника выигрышного хода нет; отмечена %n фишка из ряда %1</numerusform>
+            <numerusform>Подсказка: при безупречной игре соперника выигрышного хода нет; отмечены %n фишки из ряда %1</numerusform>
+            <numerusform>Подсказка: при безупречной игре соперника выигрышного хода нет; отмечено %n фишек из ряда %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек</translation>
     </message>
     <message>
         <source>Human #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек №1</translation>
     </message>
     <message>
         <source>Human #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек №2</translation>
     </message>
     <message>
         <source>Players (in play order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Игроки (в порядке хода)</translation>
     </message>
     <message>
         <source>Play type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип игры</translation>
     </message>
     <message>
         <source>Take</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра</translation>
     </message>
     <message>
         <source>Restore game</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать заново</translation>
     </message>
     <message>
         <source>Human 1 vs.  Human 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек №1 — Человек №2</translation>
     </message>
     <message>
         <source>Computer vs. Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер — Человек</translation>
     </message>
     <message>
         <source>Human vs. Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек — Компьютер</translation>
     </message>
     <message>
         <source>Last token taker wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний ход выигрывает</translation>
     </message>
     <message>
         <source>Last token taker loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний ход проигрывает</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер</translation>
     </message>
     <message>
         <source>Computer wins again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер снова побеждает!</translation>
     </message>
     <message>
         <source>Human wins!</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек побеждает!</translation>
     </message>
     <message>
         <source>No tokens: use New Game to set the counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Фишек нет: задайте их число кнопкой «Новая игра»</translation>
     </message>
 </context>
 <context>
     <name>THelpText</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши</translation>
     </message>
     <message>
         <source>What they do</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие</translation>
     </message>
     <message>
         <source>The rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила</translation>
     </message>
     <message>
         <source>%1 decides what the last token means:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 определяет, что означает последняя фишка:</translation>
     </message>
     <message>
         <source>whoever takes the last token wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>кто возьмёт последнюю фишку, тот выигрывает.</translation>
     </message>
     <message>
         <source>whoever takes the last token loses.</source>
-        <translation type="unfinished"></translation>
+        <translation>кто возьмёт последнюю фишку, тот проигрывает.</translation>
     </message>
     <message>
         <source>%1 chooses who plays:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 определяет, кто играет:</translation>
     </message>
     <message>
         <source>two people take turns at the same computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>два человека ходят по очереди за одним компьютером.</translation>
     </message>
     <message>
         <source>you play the computer, and the computer opens every game.</source>
-        <translation type="unfinished"></translation>
+        <translation>вы играете против компьютера, и каждую партию начинает компьютер.</translation>
     </message>
     <message>
         <source>you play the computer, and you open every game.</source>
-        <translation type="unfinished"></translation>
+        <translation>вы играете против компьютера, и каждую партию начинаете вы.</translation>
     </message>
     <message>
         <source>The computer plays perfectly unless a weaker level is chosen (see Computer strength below). It shows its move token by token, half a second each; the window stays usable meanwhile, but tokens and Take wait for your turn. The box above Take names the player to move, the move log lists every move, and the result stands on the board. A change of Players or Play type starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер играет безупречно, если не выбран более слабый уровень (см. «Сила компьютера» ниже). Свой ход он показывает по одной фишке, по полсекунды на каждую; окном тем временем можно пользоваться, но фишки и кнопка «Взять» ждут вашего хода. Рамка над кнопкой «Взять» показывает, чей ход, журнал ходов перечисляет все ходы, а результат появляется на доске. Смена игроков или типа игры начинает новую игру.</translation>
     </message>
     <message>
         <source>Playing with the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра мышью</translation>
     </message>
     <message>
         <source>Click the tokens you want to take: they turn silver, and a second click turns them blue again. Shift-click marks (or unmarks) every token from the last one you clicked without Shift up to this one. All marked tokens lie in one row: a click in another row drops the marks of the row before. Press %1 to take the marked tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните фишки, которые хотите взять: они станут серебристыми, а повторный щелчок снова сделает их синими. Щелчок с Shift отмечает (или снимает отметку) все фишки от последней, по которой вы щёлкнули без Shift, до этой. Все отмеченные фишки лежат в одном ряду: щелчок в другом ряду снимает отметки в прежнем. Нажмите кнопку %1, чтобы взять отмеченные фишки.</translation>
     </message>
     <message>
         <source>%1 opens the board setup: type a count for each row, or press &lt;b&gt;Random Board&lt;/b&gt; (0 to 10 tokens a row), then OK. %2 starts again on the board last set up. Resizing the window also starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка %1 открывает настройку доски: введите число фишек для каждого ряда или нажмите &lt;b&gt;Случайная доска&lt;/b&gt; (от 0 до 10 фишек в ряду), затем OK. Кнопка %2 начинает игру заново на последней заданной доске. Изменение размера окна тоже начинает новую игру.</translation>
     </message>
     <message>
         <source>Playing with the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра с клавиатуры</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move the keyboard focus between Take, New Game, Play type, Players, the move log and Restore game. &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus. The &lt;b&gt;arrow keys&lt;/b&gt; choose within Players and Play type (which starts a new game) and move through the move log.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; и &lt;b&gt;Shift+Tab&lt;/b&gt; переводят фокус клавиатуры между кнопками «Взять» и «Новая игра», группами «Тип игры» и «Игроки», журналом ходов и кнопкой «Начать заново». &lt;b&gt;Пробел&lt;/b&gt; нажимает кнопку, на которой стоит фокус. &lt;b&gt;Клавиши со стрелками&lt;/b&gt; выбирают вариант в группах «Игроки» и «Тип игры» (это начинает новую игру) и перемещают по журналу ходов.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;: H marks the perfect move in your place and says whether it wins. &lt;b&gt;Undo&lt;/b&gt;: Ctrl+Z takes back the last move; against the computer, it takes back the computer&apos;s reply and your move before it. &lt;b&gt;Redo&lt;/b&gt;: Ctrl+Shift+Z or Ctrl+Y makes the moves taken back again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Подсказка&lt;/b&gt;: H отмечает за вас безупречный ход и сообщает, выигрывает ли он. &lt;b&gt;Отменить ход&lt;/b&gt;: Ctrl+Z отменяет последний ход; в игре против компьютера отменяются ответ компьютера и ваш ход перед ним. &lt;b&gt;Повторить ход&lt;/b&gt;: Ctrl+Shift+Z или Ctrl+Y снова делает отменённые ходы.</translation>
     </message>
     <message>
         <source>The coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренер</translation>
     </message>
     <message>
         <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the verdict at the end of each move&apos;s announcement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;C&lt;/b&gt; открывает окно тренера рядом с игрой и снова закрывает его. Тренер показывает позицию игрока, который ходит: каждый ряд и ним-сумму (размеры рядов, объединённые исключающим ИЛИ) в двоичной записи, может ли этот игрок выиграть при безупречной игре соперника, все выигрышные ходы и сколько ещё ходов продлится партия, если победитель закончит её как можно быстрее. Позиция выигрышная ровно тогда, когда какой-то ход оставляет ним-сумму 0; в варианте &lt;b&gt;Последний ход проигрывает&lt;/b&gt;, как только две фишки или больше остаются не более чем в одном ряду, выигрышный ход вместо этого оставляет нечётное число рядов с одной фишкой. Включите &lt;b&gt;Показывать выигрышные ходы на доске&lt;/b&gt;, и в ваш ход фишки, которые берёт каждый выигрышный ход, будут обведены квадратом. Пока окно тренера открыто, программа чтения с экрана в конце сообщения о каждом ходе называет оценку позиции.</translation>
     </message>
     <message>
         <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щелчок правой кнопкой мыши по доске или фону окна, клавиша &lt;b&gt;Menu&lt;/b&gt; и &lt;b&gt;Shift+F10&lt;/b&gt; открывают меню с пунктами «Подсказка», «Отменить ход», «Повторить ход», «Тренер», «Сила компьютера» (подменю уровней, текущий отмечен), «Статистика», «Справка» и «Выход»; у каждого пункта указана его клавиша.</translation>
     </message>
     <message>
         <source>Every key of the game window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Все клавиши игрового окна:</translation>
     </message>
     <message>
         <source>Computer strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила компьютера</translation>
     </message>
     <message>
         <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; a change of level starts a new game. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it, and a screen reader hears it as each game against the computer starts. A hint always shows the perfect move, whatever the level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер играет на одном из четырёх уровней: &lt;b&gt;Безупречный&lt;/b&gt; (по умолчанию: он никогда не ошибается), &lt;b&gt;Сильный&lt;/b&gt;, &lt;b&gt;Средний&lt;/b&gt; и &lt;b&gt;Новичок&lt;/b&gt;. На каждом своём ходу «Сильный» делает безупречный ход в 85 случаях из 100, «Средний» — в 60, «Новичок» — в 30; в остальных случаях компьютер делает ход, выбранный наугад из всех допустимых. &lt;b&gt;L&lt;/b&gt; выбирает следующий уровень, а &lt;b&gt;Shift+L&lt;/b&gt; — предыдущий; смена уровня начинает новую игру. Уровень можно выбрать и в меню доски, в пункте &lt;b&gt;Сила компьютера&lt;/b&gt;. Если уровень не «Безупречный», он указан в строке состояния, а программа чтения с экрана называет его в начале каждой партии против компьютера. Подсказка всегда показывает безупречный ход, каким бы ни был уровень.</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>NIM keeps a record of finished games: for each pairing, play type and level, the games played, won and lost, and apart from these the assisted games, in which a hint, undo or redo was used. Between two humans, Won and Lost are the wins of Human #1 and of Human #2. A game counts once, when its result first appears; a game left for a new one does not count. &lt;b&gt;S&lt;/b&gt; (or the board&apos;s menu) opens the Statistics window; its &lt;b&gt;Reset&lt;/b&gt; button clears the record after asking.</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM ведёт историю завершённых партий: для каждого состава игроков, типа игры и уровня — сыгранные, выигранные и проигранные партии, а отдельно от них — партии с помощью, в которых использовались подсказка, отмена или повтор хода. В игре двух людей столбцы «Выиграно» и «Проиграно» — это победы Человека №1 и Человека №2. Партия засчитывается один раз, когда впервые появляется её результат; партия, брошенная ради новой, не засчитывается. &lt;b&gt;S&lt;/b&gt; (или меню доски) открывает окно «Статистика»; его кнопка &lt;b&gt;Сбросить&lt;/b&gt; очищает историю после подтверждения.</translation>
     </message>
     <message>
         <source>What NIM remembers</source>
-        <translation type="unfinished"></translation>
+        <translation>Что запоминает NIM</translation>
     </message>
     <message>
         <source>The record of games is kept in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (under &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; when it is set); the computer strength, whether the coach is open and shows the winning moves, and the sizes and places of the help, coach and statistics windows in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (under &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). The pairing, the play type, the window&apos;s size and the board are not remembered: every start is the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>История партий хранится в &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (в &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt;, если эта переменная задана); сила компьютера, открыто ли окно тренера и показывает ли оно выигрышные ходы, а также размеры и положение окон справки, тренера и статистики — в &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (в &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). Состав игроков, тип игры, размер окна и доска не запоминаются: каждый запуск начинается одинаково.</translation>
     </message>
     <message>
         <source>A record NIM cannot read (damaged, cut off, or written by another program or a newer NIM) is never deleted: it is kept beside, under the same name followed by &lt;tt&gt;.damaged-&lt;/tt&gt; and the date, and a new record starts. NIM says so once, on standard error and in the Statistics window. When the record cannot be saved (a folder that cannot be written), the game plays on and says so once. A setting NIM cannot read gives its default, and standard error names it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Историю, которую NIM не может прочитать (повреждённую, обрезанную или записанную другой программой либо более новой версией NIM), NIM никогда не удаляет: она остаётся рядом под тем же именем с добавлением &lt;tt&gt;.damaged-&lt;/tt&gt; и даты, а история начинается заново. NIM сообщает об этом один раз — в стандартный поток ошибок и в окне «Статистика». Если историю нельзя сохранить (папка недоступна для записи), игра продолжается и один раз сообщает об этом. Настройка, которую NIM не может прочитать, получает значение по умолчанию, а её имя выводится в стандартный поток ошибок.</translation>
     </message>
     <message>
         <source>Unusual input</source>
-        <translation type="unfinished"></translation>
+        <translation>Необычный ввод</translation>
     </message>
     <message>
         <source>A row count is a whole number, such as &lt;tt&gt;12&lt;/tt&gt;, &lt;tt&gt;+4&lt;/tt&gt; or &lt;tt&gt;-3&lt;/tt&gt;, or a hexadecimal one such as &lt;tt&gt;$1F&lt;/tt&gt; or &lt;tt&gt;0x1F&lt;/tt&gt;. Any other text, an empty box included, counts as 8 tokens. A count of 0 or less leaves its row empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число фишек в ряду — целое число, например &lt;tt&gt;12&lt;/tt&gt;, &lt;tt&gt;+4&lt;/tt&gt; или &lt;tt&gt;-3&lt;/tt&gt;, или шестнадцатеричное, например &lt;tt&gt;$1F&lt;/tt&gt; или &lt;tt&gt;0x1F&lt;/tt&gt;. Любой другой текст, в том числе пустое поле, считается за 8 фишек. При числе 0 или меньше ряд остаётся пустым.</translation>
     </message>
     <message>
         <source>A row holds at most 30 tokens, whatever its count says; the setup grid keeps the text as you typed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>В ряду не больше 30 фишек, какое бы число ни было указано; в таблице настройки текст остаётся таким, как вы его ввели.</translation>
     </message>
     <message>
         <source>When every count is 0 or less, no game starts: the board says so, Take does nothing and the computer does not move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если все числа равны 0 или меньше, игра не начинается: доска сообщает об этом, кнопка «Взять» ничего не делает, а компьютер не ходит.</translation>
     </message>
     <message>
         <source>Take with no token marked is not a move: nothing happens and the turn does not pass. After the end of a game, Take does nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Взять» без отмеченных фишек — не ход: ничего не происходит, и очередь хода не переходит. После окончания партии «Взять» ничего не делает.</translation>
     </message>
     <message>
         <source>Any new game (Restore game, New Game, a change of Players or Play type, a resize of the window) stops a computer move in progress; nothing of it reaches the new board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Любая новая игра («Начать заново», «Новая игра», смена игроков или типа игры, изменение размера окна) прерывает текущий ход компьютера; на новую доску ничего из него не попадает.</translation>
     </message>
     <message>
         <source>The setup grid keeps what you typed however you close the setup: the next new game uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица настройки сохраняет введённое, как бы вы ни закрыли настройку: следующая новая игра использует эти числа.</translation>
     </message>
     <message>
         <source>While the board setup is open, the game window waits: nothing you do to it counts, and a resize meanwhile starts one new game when the setup closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока открыта настройка доски, игровое окно ждёт: ваши действия в нём не учитываются, а если за это время изменить его размер, после закрытия настройки начнётся одна новая игра.</translation>
     </message>
     <message>
         <source>A very long count text (a large paste, say) is kept whole; beyond 1,000 characters it is edited around the cursor, and part of it cannot be selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень длинный текст числа (например, после большой вставки) сохраняется целиком; после 1000 символов он редактируется вокруг курсора, и часть его нельзя выделить.</translation>
     </message>
     <message>
         <source>The window cannot be made smaller than its first size, so every control and token stays visible, unless the screen itself is smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно нельзя сделать меньше начального размера, чтобы все элементы управления и фишки оставались видны, если только сам экран не меньше.</translation>
     </message>
     <message>
         <source>About NIM</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе NIM</translation>
     </message>
     <message>
         <source>NIM, version %1, made by the NIM developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM, версия %1, от разработчиков NIM.</translation>
     </message>
     <message>
         <source>NIM is free software under the MIT License: you may use, copy, change and share it; it comes without any warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>NIM — свободная программа под лицензией MIT: её можно использовать, копировать, изменять и распространять; она поставляется без каких-либо гарантий.</translation>
     </message>
     <message>
         <source>Report a problem at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>О проблемах сообщайте по адресу %1.</translation>
     </message>
     <message>
         <source>Five rows of round tokens lie on the board. The players take turns; a turn takes one or more tokens from a single row.</source>
-        <translation type="unfinished"></translation>
+        <translation>На доске лежат пять рядов круглых фишек. Игроки ходят по очереди; за один ход берут одну или несколько фишек из одного ряда.</translation>
     </message>
 </context>
 <context>
     <name>THelpWindow</name>
     <message>
         <source>NIM Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка NIM</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила NIM, игра мышью и с клавиатуры, все клавиши и сведения о NIM</translation>
     </message>
 </context>
 <context>
     <name>TKeyTable</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>1 to 5</source>
-        <translation type="unfinished"></translation>
+        <translation>1–5</translation>
     </message>
     <message>
         <source>Mark one more token of that row: the rightmost one not yet marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить ещё одну фишку в этом ряду: крайнюю правую из неотмеченных.</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Unmark the token marked last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять отметку с последней отмеченной фишки.</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape</translation>
     </message>
     <message>
         <source>Unmark every token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять отметку со всех фишек.</translation>
     </message>
     <message>
         <source>Return, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Return, Enter</translation>
     </message>
     <message>
         <source>Press the button that has the keyboard focus (Take, New Game or Restore game).</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажать кнопку, на которой стоит фокус клавиатуры («Взять», «Новая игра» или «Начать заново»).</translation>
     </message>
     <message>
         <source>T, Ctrl+Return, Ctrl+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>T, Ctrl+Return, Ctrl+Enter</translation>
     </message>
     <message>
         <source>Take the marked tokens, wherever the keyboard focus is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять отмеченные фишки, где бы ни стоял фокус клавиатуры.</translation>
     </message>
     <message>
         <source>H, Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>H, Ctrl+H</translation>
     </message>
     <message>
         <source>Hint: mark the perfect move, and say whether it wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: отметить безупречный ход и сообщить, выигрывает ли он.</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Take back the last move; against the computer, its reply and your move before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить последний ход; в игре против компьютера — его ответ и ваш ход перед ним.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Z, Ctrl+Y</translation>
     </message>
     <message>
         <source>Make again the moves taken back, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить отменённые ходы по порядку.</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>New Game: set up a board and start on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра: задать доску и начать на ней игру.</translation>
     </message>
     <message>
         <source>Ctrl+R, F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R, F5</translation>
     </message>
     <message>
         <source>Restore game: start again on the board last set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать заново: новая партия на последней заданной доске.</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Open or close the coach: why the position is won or lost, and which moves win.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть или закрыть окно тренера: почему позиция выигрышная или проигрышная и какие ходы выигрывают.</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu, Shift+F10</translation>
     </message>
     <message>
         <source>Open the board&apos;s context menu: Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть контекстное меню доски: «Подсказка», «Отменить ход», «Повторить ход», «Тренер», «Сила компьютера», «Статистика», «Справка» и «Выход».</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Open the help window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть окно справки.</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); a new game starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила компьютера: следующий уровень («Безупречный», «Сильный», «Средний», «Новичок», затем снова «Безупречный»); начинается новая игра.</translation>
     </message>
     <message>
         <source>Shift+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+L</translation>
     </message>
     <message>
         <source>Computer strength: the level before; a new game starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила компьютера: предыдущий уровень; начинается новая игра.</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Open the statistics of the games played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть статистику сыгранных партий.</translation>
     </message>
     <message>
         <source>Ctrl+Q, Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q, Ctrl+W</translation>
     </message>
     <message>
         <source>Quit NIM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из NIM.</translation>
     </message>
 </context>
 <context>
@@ -768,182 +780,187 @@ row).
 
 Or click &quot;Random Board&quot; 
 button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число фишек
+в каждом ряду
+(0 — пропустить ряд).
+
+Или нажмите кнопку
+«Случайная доска».</translation>
     </message>
     <message>
         <source>Make a new NIM board</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая доска NIM</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Random Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Случайная доска</translation>
     </message>
     <message>
         <source>Close the dialog and keep these counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть окно и оставить эти числа</translation>
     </message>
     <message>
         <source>Token counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Число фишек</translation>
     </message>
     <message>
         <source>The number of tokens of each row; 0 skips the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Число фишек в каждом ряду; 0 — пропустить ряд</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструкция</translation>
     </message>
     <message>
         <source>Fill in random token counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнить ряды случайным числом фишек</translation>
     </message>
     <message>
         <source>Pile Nbr</source>
-        <translation type="unfinished"></translation>
+        <translation>Ряд</translation>
     </message>
     <message>
         <source># of tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Фишек</translation>
     </message>
 </context>
 <context>
     <name>TStatisticsWindow</name>
     <message>
         <source>Human 1 vs. Human 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек №1 — Человек №2</translation>
     </message>
     <message>
         <source>Computer vs. Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер — Человек</translation>
     </message>
     <message>
         <source>Human vs. Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек — Компьютер</translation>
     </message>
     <message>
         <source>Last token taker loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний ход проигрывает</translation>
     </message>
     <message>
         <source>Last token taker wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний ход выигрывает</translation>
     </message>
     <message numerus="yes">
         <source>%n game(s) played</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>сыграна %n партия</numerusform>
+            <numerusform>сыграно %n партии</numerusform>
+            <numerusform>сыграно %n партий</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n assisted game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n партия с помощью</numerusform>
+            <numerusform>%n партии с помощью</numerusform>
+            <numerusform>%n партий с помощью</numerusform>
         </translation>
     </message>
     <message>
         <source>Human #1: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек №1: %1</translation>
     </message>
     <message numerus="yes">
         <source>Human #1 won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Человек №1 выиграл %n партию</numerusform>
+            <numerusform>Человек №1 выиграл %n партии</numerusform>
+            <numerusform>Человек №1 выиграл %n партий</numerusform>
         </translation>
     </message>
     <message>
         <source>Human #2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек №2: %1</translation>
     </message>
     <message numerus="yes">
         <source>Human #2 won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Человек №2 выиграл %n партию</numerusform>
+            <numerusform>Человек №2 выиграл %n партии</numerusform>
+            <numerusform>Человек №2 выиграл %n партий</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>выиграна %n партия</numerusform>
+            <numerusform>выиграно %n партии</numerusform>
+            <numerusform>выиграно %n партий</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>lost %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>проиграна %n партия</numerusform>
+            <numerusform>проиграно %n партии</numerusform>
+            <numerusform>проиграно %n партий</numerusform>
         </translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграно</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Выиграно</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Проиграно</translation>
     </message>
     <message>
         <source>Assisted</source>
-        <translation type="unfinished"></translation>
+        <translation>С помощью</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыгранные партии</translation>
     </message>
     <message>
         <source>A row for each pairing, play type and computer strength. Assisted games, in which a hint, undo or redo was used, are counted apart from the wins and losses.</source>
-        <translation type="unfinished"></translation>
+        <translation>По строке на каждый состав игроков, тип игры и силу компьютера. Партии с помощью, в которых использовались подсказка, отмена или повтор хода, считаются отдельно от побед и поражений.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Clear the record of games, after asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить историю партий (после подтверждения)</translation>
     </message>
     <message>
         <source>No games finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершённых партий пока нет.</translation>
     </message>
     <message numerus="yes">
         <source>%n game(s) finished.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Завершена %n партия.</numerusform>
+            <numerusform>Завершено %n партии.</numerusform>
+            <numerusform>Завершено %n партий.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс статистики</translation>
     </message>
     <message>
         <source>Clear the record of every game played? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить историю всех сыгранных партий? Это действие нельзя отменить.</translation>
     </message>
 </context>
 </TS>
