@@ -948,5 +948,13 @@ Oder klicke unten auf
         <source>Clear the record of every game played? This cannot be undone.</source>
         <translation>Die Statistik aller gespielten Spiele löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

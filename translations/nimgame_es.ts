@@ -948,5 +948,13 @@ de abajo.</translation>
         <source>Clear the record of every game played? This cannot be undone.</source>
         <translation>¿Borrar el historial de todas las partidas jugadas? No se puede deshacer.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -20,7 +20,7 @@ GEOMETRY. In the game, F1 opens the help window with the rules and every key.
 
 Report a problem at %2
 </source>
-        <translation>Utilisation : %1 [OPTION]...
+        <translation>Utilisation&#xa0;: %1 [OPTION]...
 Jouez au Nim dans une fenêtre, contre un ami ou contre l’ordinateur.
 
   -h, --help     afficher cette aide et quitter
@@ -40,31 +40,31 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>%1: unknown option %2 (see &apos;%1 --help&apos;)</source>
-        <translation>%1 : option inconnue %2 (voir « %1 --help »)</translation>
+        <translation>%1&#xa0;: option inconnue %2 (voir «&#xa0;%1 --help&#xa0;»)</translation>
     </message>
     <message>
         <source>%1: option %2 needs an argument (see &apos;%1 --help&apos;)</source>
-        <translation>%1 : l’option %2 demande un argument (voir « %1 --help »)</translation>
+        <translation>%1&#xa0;: l’option %2 demande un argument (voir «&#xa0;%1 --help&#xa0;»)</translation>
     </message>
     <message>
         <source>%1: unexpected argument %2 (see &apos;%1 --help&apos;)</source>
-        <translation>%1 : argument inattendu %2 (voir « %1 --help »)</translation>
+        <translation>%1&#xa0;: argument inattendu %2 (voir «&#xa0;%1 --help&#xa0;»)</translation>
     </message>
     <message>
         <source>%1: no display is available (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); start NIM from a desktop session.</source>
-        <translation>%1 : aucun affichage disponible (DISPLAY, WAYLAND_DISPLAY et QT_QPA_PLATFORM ne sont pas définies) ; lancez NIM depuis une session de bureau.</translation>
+        <translation>%1&#xa0;: aucun affichage disponible (DISPLAY, WAYLAND_DISPLAY et QT_QPA_PLATFORM ne sont pas définies)&#xa0;; lancez NIM depuis une session de bureau.</translation>
     </message>
     <message>
         <source>%1: cannot open the display (%2); check these settings or start NIM from a desktop session.</source>
-        <translation>%1 : impossible d’ouvrir l’affichage (%2) ; vérifiez ces réglages ou lancez NIM depuis une session de bureau.</translation>
+        <translation>%1&#xa0;: impossible d’ouvrir l’affichage (%2)&#xa0;; vérifiez ces réglages ou lancez NIM depuis une session de bureau.</translation>
     </message>
     <message>
         <source>%1: the platform plugin %2 could not be loaded (available platforms: %3); choose one with -platform or QT_QPA_PLATFORM.</source>
-        <translation>%1 : le module de plateforme %2 n’a pas pu être chargé (plateformes disponibles : %3) ; choisissez-en une avec -platform ou QT_QPA_PLATFORM.</translation>
+        <translation>%1&#xa0;: le module de plateforme %2 n’a pas pu être chargé (plateformes disponibles&#xa0;: %3)&#xa0;; choisissez-en une avec -platform ou QT_QPA_PLATFORM.</translation>
     </message>
     <message>
         <source>%1: write error: %2</source>
-        <translation>%1 : erreur d’écriture : %2</translation>
+        <translation>%1&#xa0;: erreur d’écriture&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -165,13 +165,13 @@ Signalez un problème à l’adresse %2
     <message numerus="yes">
         <source>Row %1: %n token(s), %2</source>
         <translation>
-            <numerusform>Rangée %1 : %n jeton, %2</numerusform>
-            <numerusform>Rangée %1 : %n jetons, %2</numerusform>
+            <numerusform>Rangée %1&#xa0;: %n jeton, %2</numerusform>
+            <numerusform>Rangée %1&#xa0;: %n jetons, %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Nim-sum: %1</source>
-        <translation>Somme de Nim : %1</translation>
+        <translation>Somme de Nim&#xa0;: %1</translation>
     </message>
     <message>
         <source>take %1 from row %2</source>
@@ -179,15 +179,15 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>; </source>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>%1 can win. Winning moves: %2.</source>
-        <translation>%1 peut gagner. Coups gagnants : %2.</translation>
+        <translation>%1 peut gagner. Coups gagnants&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 cannot win against perfect play: every move leaves a winning position.</source>
-        <translation>%1 ne peut pas gagner contre un jeu parfait : chaque coup laisse à l’adversaire une position gagnante.</translation>
+        <translation>%1 ne peut pas gagner contre un jeu parfait&#xa0;: chaque coup laisse à l’adversaire une position gagnante.</translation>
     </message>
     <message numerus="yes">
         <source>With perfect play the game ends in %n more move(s).</source>
@@ -198,7 +198,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>Last token taker loses: leave an odd number of rows with one token.</source>
-        <translation>Qui prend le dernier perd : laissez un nombre impair de rangées d’un seul jeton.</translation>
+        <translation>Qui prend le dernier perd&#xa0;: laissez un nombre impair de rangées d’un seul jeton.</translation>
     </message>
     <message>
         <source>The computer is moving.</source>
@@ -206,7 +206,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>%1 can win: %2.</source>
-        <translation>%1 peut gagner : %2.</translation>
+        <translation>%1 peut gagner&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 cannot win against perfect play.</source>
@@ -260,7 +260,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>The rows of tokens; shows the result when a game ends. Keys: %1</source>
-        <translation>Les rangées de jetons ; affiche le résultat à la fin de la partie. Touches : %1</translation>
+        <translation>Les rangées de jetons&#xa0;; affiche le résultat à la fin de la partie. Touches&#xa0;: %1</translation>
     </message>
     <message>
         <source>Who plays, in the order they move</source>
@@ -284,11 +284,11 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>Computer: %1</source>
-        <translation>Ordinateur : %1</translation>
+        <translation>Ordinateur&#xa0;: %1</translation>
     </message>
     <message>
         <source> · Computer: %1</source>
-        <translation> · Ordinateur : %1</translation>
+        <translation> · Ordinateur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -319,18 +319,18 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>The record of games in %1 could not be read (damaged, cut off, or from another program or a newer NIM); it is kept as %2, and a new record starts.</source>
-        <translation>L’historique des parties dans %1 n’a pas pu être lu (endommagé, tronqué, ou venant d’un autre programme ou d’une version plus récente de NIM) ; il est conservé sous le nom %2, et un nouvel historique commence.</translation>
+        <translation>L’historique des parties dans %1 n’a pas pu être lu (endommagé, tronqué, ou venant d’un autre programme ou d’une version plus récente de NIM)&#xa0;; il est conservé sous le nom %2, et un nouvel historique commence.</translation>
     </message>
     <message>
         <source>The record of games cannot be saved in %1 (%2); the game plays on without it.</source>
-        <translation>L’historique des parties ne peut pas être enregistré dans %1 (%2) ; le jeu continue sans lui.</translation>
+        <translation>L’historique des parties ne peut pas être enregistré dans %1 (%2)&#xa0;; le jeu continue sans lui.</translation>
     </message>
 </context>
 <context>
     <name>TGameTexts</name>
     <message>
         <source>Your turn %1</source>
-        <translation>À jouer : %1</translation>
+        <translation>À jouer&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 takes %n token(s) from row %2</source>
@@ -341,20 +341,20 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>%1 wins!</source>
-        <translation>%1 gagne !</translation>
+        <translation>%1 gagne&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>Hint: winning move, take %n token(s) from row %1</source>
         <translation>
-            <numerusform>Indice : coup gagnant, prenez %n jeton dans la rangée %1</numerusform>
-            <numerusform>Indice : coup gagnant, prenez %n jetons dans la rangée %1</numerusform>
+            <numerusform>Indice&#xa0;: coup gagnant, prenez %n jeton dans la rangée %1</numerusform>
+            <numerusform>Indice&#xa0;: coup gagnant, prenez %n jetons dans la rangée %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hint: no move wins against perfect play; marked: %n token(s) from row %1</source>
         <translation>
-            <numerusform>Indice : aucun coup ne gagne contre un jeu parfait ; marqué : %n jeton dans la rangée %1</numerusform>
-            <numerusform>Indice : aucun coup ne gagne contre un jeu parfait ; marqués : %n jetons dans la rangée %1</numerusform>
+            <numerusform>Indice&#xa0;: aucun coup ne gagne contre un jeu parfait&#xa0;; marqué&#xa0;: %n jeton dans la rangée %1</numerusform>
+            <numerusform>Indice&#xa0;: aucun coup ne gagne contre un jeu parfait&#xa0;; marqués&#xa0;: %n jetons dans la rangée %1</numerusform>
         </translation>
     </message>
     <message>
@@ -415,22 +415,22 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>Computer wins again!</source>
-        <translation>L’ordinateur gagne encore !</translation>
+        <translation>L’ordinateur gagne encore&#xa0;!</translation>
     </message>
     <message>
         <source>Human wins!</source>
-        <translation>L’humain gagne !</translation>
+        <translation>L’humain gagne&#xa0;!</translation>
     </message>
     <message>
         <source>No tokens: use New Game to set the counts</source>
-        <translation>Aucun jeton : choisissez les nombres avec Nouvelle partie</translation>
+        <translation>Aucun jeton&#xa0;: choisissez les nombres avec Nouvelle partie</translation>
     </message>
 </context>
 <context>
     <name>THelpText</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -446,7 +446,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>%1 decides what the last token means:</source>
-        <translation>%1 décide du sort de celui qui prend le dernier jeton :</translation>
+        <translation>%1 décide du sort de celui qui prend le dernier jeton&#xa0;:</translation>
     </message>
     <message>
         <source>whoever takes the last token wins.</source>
@@ -458,7 +458,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>%1 chooses who plays:</source>
-        <translation>%1 choisit qui joue :</translation>
+        <translation>%1 choisit qui joue&#xa0;:</translation>
     </message>
     <message>
         <source>two people take turns at the same computer.</source>
@@ -474,7 +474,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>The computer plays perfectly unless a weaker level is chosen (see Computer strength below). It shows its move token by token, half a second each; the window stays usable meanwhile, but tokens and Take wait for your turn. The box above Take names the player to move, the move log lists every move, and the result stands on the board. A change of Players or Play type starts a new game.</source>
-        <translation>L’ordinateur joue parfaitement, sauf si un niveau plus faible est choisi (voir Force de l’ordinateur plus bas). Il montre son coup jeton par jeton, une demi-seconde chacun ; la fenêtre reste utilisable pendant ce temps, mais les jetons et Prendre attendent votre tour. Le cadre au-dessus de Prendre indique qui doit jouer, la liste des coups donne chaque coup, et le résultat s’affiche sur le plateau. Un changement de Joueurs ou de Type de partie lance une nouvelle partie.</translation>
+        <translation>L’ordinateur joue parfaitement, sauf si un niveau plus faible est choisi (voir Force de l’ordinateur plus bas). Il montre son coup jeton par jeton, une demi-seconde chacun&#xa0;; la fenêtre reste utilisable pendant ce temps, mais les jetons et Prendre attendent votre tour. Le cadre au-dessus de Prendre indique qui doit jouer, la liste des coups donne chaque coup, et le résultat s’affiche sur le plateau. Un changement de Joueurs ou de Type de partie lance une nouvelle partie.</translation>
     </message>
     <message>
         <source>Playing with the mouse</source>
@@ -482,11 +482,11 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>Click the tokens you want to take: they turn silver, and a second click turns them blue again. Shift-click marks (or unmarks) every token from the last one you clicked without Shift up to this one. All marked tokens lie in one row: a click in another row drops the marks of the row before. Press %1 to take the marked tokens.</source>
-        <translation>Cliquez sur les jetons que vous voulez prendre : ils deviennent argentés, et un second clic les rend de nouveau bleus. Maj+clic marque (ou démarque) tous les jetons depuis le dernier jeton cliqué sans Maj jusqu’à celui-ci. Les jetons marqués sont tous dans une même rangée : un clic dans une autre rangée efface les marques de la rangée précédente. Appuyez sur %1 pour prendre les jetons marqués.</translation>
+        <translation>Cliquez sur les jetons que vous voulez prendre&#xa0;: ils deviennent argentés, et un second clic les rend de nouveau bleus. Maj+clic marque (ou démarque) tous les jetons depuis le dernier jeton cliqué sans Maj jusqu’à celui-ci. Les jetons marqués sont tous dans une même rangée&#xa0;: un clic dans une autre rangée efface les marques de la rangée précédente. Appuyez sur %1 pour prendre les jetons marqués.</translation>
     </message>
     <message>
         <source>%1 opens the board setup: type a count for each row, or press &lt;b&gt;Random Board&lt;/b&gt; (0 to 10 tokens a row), then OK. %2 starts again on the board last set up. Resizing the window also starts a new game.</source>
-        <translation>%1 ouvre la préparation du plateau : tapez un nombre pour chaque rangée, ou appuyez sur &lt;b&gt;Au hasard&lt;/b&gt; (0 à 10 jetons par rangée), puis sur OK. %2 recommence sur le dernier plateau préparé. Redimensionner la fenêtre lance aussi une nouvelle partie.</translation>
+        <translation>%1 ouvre la préparation du plateau&#xa0;: tapez un nombre pour chaque rangée, ou appuyez sur &lt;b&gt;Au hasard&lt;/b&gt; (0 à 10 jetons par rangée), puis sur OK. %2 recommence sur le dernier plateau préparé. Redimensionner la fenêtre lance aussi une nouvelle partie.</translation>
     </message>
     <message>
         <source>Playing with the keyboard</source>
@@ -498,7 +498,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;: H marks the perfect move in your place and says whether it wins. &lt;b&gt;Undo&lt;/b&gt;: Ctrl+Z takes back the last move; against the computer, it takes back the computer&apos;s reply and your move before it. &lt;b&gt;Redo&lt;/b&gt;: Ctrl+Shift+Z or Ctrl+Y makes the moves taken back again.</source>
-        <translation>&lt;b&gt;Indice&lt;/b&gt; : H marque le coup parfait à votre place et indique s’il gagne. &lt;b&gt;Annuler&lt;/b&gt; : Ctrl+Z annule le dernier coup ; contre l’ordinateur, il annule la réponse de l’ordinateur et votre coup qui la précède. &lt;b&gt;Rétablir&lt;/b&gt; : Ctrl+Maj+Z ou Ctrl+Y rejoue les coups annulés.</translation>
+        <translation>&lt;b&gt;Indice&lt;/b&gt;&#xa0;: H marque le coup parfait à votre place et indique s’il gagne. &lt;b&gt;Annuler&lt;/b&gt;&#xa0;: Ctrl+Z annule le dernier coup&#xa0;; contre l’ordinateur, il annule la réponse de l’ordinateur et votre coup qui la précède. &lt;b&gt;Rétablir&lt;/b&gt;&#xa0;: Ctrl+Maj+Z ou Ctrl+Y rejoue les coups annulés.</translation>
     </message>
     <message>
         <source>The coach</source>
@@ -506,7 +506,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the verdict at the end of each move&apos;s announcement.</source>
-        <translation>&lt;b&gt;C&lt;/b&gt; ouvre l’entraîneur à côté du jeu, et le referme. Il montre la position du joueur qui doit jouer : chaque rangée et la somme de Nim (les tailles des rangées combinées par ou exclusif) en binaire, si ce joueur peut gagner contre un jeu parfait, chaque coup gagnant, et combien de coups la partie dure encore si le gagnant la termine au plus vite. Une position est gagnante exactement quand un coup laisse une somme de Nim de 0 ; avec &lt;b&gt;Qui prend le dernier perd&lt;/b&gt;, dès qu’au plus une rangée contient deux jetons ou plus, le coup gagnant laisse plutôt un nombre impair de rangées d’un seul jeton. Cochez &lt;b&gt;Montrer les coups gagnants sur le plateau&lt;/b&gt; pour voir à votre tour, encadrés d’un carré, les jetons que prend chaque coup gagnant. Tant que l’entraîneur est ouvert, un lecteur d’écran entend le verdict à la fin de l’annonce de chaque coup.</translation>
+        <translation>&lt;b&gt;C&lt;/b&gt; ouvre l’entraîneur à côté du jeu, et le referme. Il montre la position du joueur qui doit jouer&#xa0;: chaque rangée et la somme de Nim (les tailles des rangées combinées par ou exclusif) en binaire, si ce joueur peut gagner contre un jeu parfait, chaque coup gagnant, et combien de coups la partie dure encore si le gagnant la termine au plus vite. Une position est gagnante exactement quand un coup laisse une somme de Nim de 0&#xa0;; avec &lt;b&gt;Qui prend le dernier perd&lt;/b&gt;, dès qu’au plus une rangée contient deux jetons ou plus, le coup gagnant laisse plutôt un nombre impair de rangées d’un seul jeton. Cochez &lt;b&gt;Montrer les coups gagnants sur le plateau&lt;/b&gt; pour voir à votre tour, encadrés d’un carré, les jetons que prend chaque coup gagnant. Tant que l’entraîneur est ouvert, un lecteur d’écran entend le verdict à la fin de l’annonce de chaque coup.</translation>
     </message>
     <message>
         <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
@@ -514,7 +514,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>Every key of the game window:</source>
-        <translation>Toutes les touches de la fenêtre de jeu :</translation>
+        <translation>Toutes les touches de la fenêtre de jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Computer strength</source>
@@ -522,7 +522,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; a change of level starts a new game. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it, and a screen reader hears it as each game against the computer starts. A hint always shows the perfect move, whatever the level.</source>
-        <translation>L’ordinateur joue à l’un des quatre niveaux : &lt;b&gt;Parfait&lt;/b&gt; (par défaut : il ne se trompe jamais), &lt;b&gt;Fort&lt;/b&gt;, &lt;b&gt;Moyen&lt;/b&gt; et &lt;b&gt;Débutant&lt;/b&gt;. À chacun de ses coups, Fort joue le coup parfait 85 fois sur 100, Moyen 60 et Débutant 30 ; sinon, il joue un coup tiré au hasard parmi tous les coups permis. &lt;b&gt;L&lt;/b&gt; choisit le niveau suivant et &lt;b&gt;Maj+L&lt;/b&gt; le niveau précédent ; un changement de niveau lance une nouvelle partie. Le menu du plateau permet aussi de choisir le niveau, sous &lt;b&gt;Force de l’ordinateur&lt;/b&gt;. Tant que le niveau n’est pas Parfait, la barre d’état l’indique, et un lecteur d’écran l’annonce au début de chaque partie contre l’ordinateur. Un indice montre toujours le coup parfait, quel que soit le niveau.</translation>
+        <translation>L’ordinateur joue à l’un des quatre niveaux&#xa0;: &lt;b&gt;Parfait&lt;/b&gt; (par défaut&#xa0;: il ne se trompe jamais), &lt;b&gt;Fort&lt;/b&gt;, &lt;b&gt;Moyen&lt;/b&gt; et &lt;b&gt;Débutant&lt;/b&gt;. À chacun de ses coups, Fort joue le coup parfait 85 fois sur 100, Moyen 60 et Débutant 30&#xa0;; sinon, il joue un coup tiré au hasard parmi tous les coups permis. &lt;b&gt;L&lt;/b&gt; choisit le niveau suivant et &lt;b&gt;Maj+L&lt;/b&gt; le niveau précédent&#xa0;; un changement de niveau lance une nouvelle partie. Le menu du plateau permet aussi de choisir le niveau, sous &lt;b&gt;Force de l’ordinateur&lt;/b&gt;. Tant que le niveau n’est pas Parfait, la barre d’état l’indique, et un lecteur d’écran l’annonce au début de chaque partie contre l’ordinateur. Un indice montre toujours le coup parfait, quel que soit le niveau.</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -530,7 +530,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>NIM keeps a record of finished games: for each pairing, play type and level, the games played, won and lost, and apart from these the assisted games, in which a hint, undo or redo was used. Between two humans, Won and Lost are the wins of Human #1 and of Human #2. A game counts once, when its result first appears; a game left for a new one does not count. &lt;b&gt;S&lt;/b&gt; (or the board&apos;s menu) opens the Statistics window; its &lt;b&gt;Reset&lt;/b&gt; button clears the record after asking.</source>
-        <translation>NIM tient un historique des parties terminées : pour chaque choix de joueurs, type de partie et niveau, les parties jouées, gagnées et perdues, et à part les parties assistées, où un indice, une annulation ou un rétablissement a servi. Entre deux humains, Gagnées et Perdues sont les victoires d’Humain 1 et d’Humain 2. Une partie compte une seule fois, quand son résultat apparaît ; une partie abandonnée pour une nouvelle ne compte pas. &lt;b&gt;S&lt;/b&gt; (ou le menu du plateau) ouvre la fenêtre Statistiques ; son bouton &lt;b&gt;Réinitialiser&lt;/b&gt; efface l’historique après confirmation.</translation>
+        <translation>NIM tient un historique des parties terminées&#xa0;: pour chaque choix de joueurs, type de partie et niveau, les parties jouées, gagnées et perdues, et à part les parties assistées, où un indice, une annulation ou un rétablissement a servi. Entre deux humains, Gagnées et Perdues sont les victoires d’Humain 1 et d’Humain 2. Une partie compte une seule fois, quand son résultat apparaît&#xa0;; une partie abandonnée pour une nouvelle ne compte pas. &lt;b&gt;S&lt;/b&gt; (ou le menu du plateau) ouvre la fenêtre Statistiques&#xa0;; son bouton &lt;b&gt;Réinitialiser&lt;/b&gt; efface l’historique après confirmation.</translation>
     </message>
     <message>
         <source>What NIM remembers</source>
@@ -538,11 +538,11 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>The record of games is kept in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (under &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; when it is set); the computer strength, whether the coach is open and shows the winning moves, and the sizes and places of the help, coach and statistics windows in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (under &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). The pairing, the play type, the window&apos;s size and the board are not remembered: every start is the same.</source>
-        <translation>L’historique des parties est conservé dans &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (sous &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; si cette variable est définie) ; la force de l’ordinateur, l’ouverture de l’entraîneur et l’affichage des coups gagnants, ainsi que la taille et la position des fenêtres d’aide, de l’entraîneur et des statistiques, dans &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (sous &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). Le choix des joueurs, le type de partie, la taille de la fenêtre et le plateau ne sont pas retenus : chaque lancement est identique.</translation>
+        <translation>L’historique des parties est conservé dans &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (sous &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; si cette variable est définie)&#xa0;; la force de l’ordinateur, l’ouverture de l’entraîneur et l’affichage des coups gagnants, ainsi que la taille et la position des fenêtres d’aide, de l’entraîneur et des statistiques, dans &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (sous &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). Le choix des joueurs, le type de partie, la taille de la fenêtre et le plateau ne sont pas retenus&#xa0;: chaque lancement est identique.</translation>
     </message>
     <message>
         <source>A record NIM cannot read (damaged, cut off, or written by another program or a newer NIM) is never deleted: it is kept beside, under the same name followed by &lt;tt&gt;.damaged-&lt;/tt&gt; and the date, and a new record starts. NIM says so once, on standard error and in the Statistics window. When the record cannot be saved (a folder that cannot be written), the game plays on and says so once. A setting NIM cannot read gives its default, and standard error names it.</source>
-        <translation>Un historique que NIM ne peut pas lire (endommagé, tronqué, ou écrit par un autre programme ou par une version plus récente de NIM) n’est jamais supprimé : il est conservé à côté, sous le même nom suivi de &lt;tt&gt;.damaged-&lt;/tt&gt; et de la date, et un nouvel historique commence. NIM le signale une fois, sur la sortie d’erreur standard et dans la fenêtre Statistiques. Si l’historique ne peut pas être enregistré (dossier où l’écriture est impossible), le jeu continue et le signale une fois. Un réglage que NIM ne peut pas lire prend sa valeur par défaut, et la sortie d’erreur standard le nomme.</translation>
+        <translation>Un historique que NIM ne peut pas lire (endommagé, tronqué, ou écrit par un autre programme ou par une version plus récente de NIM) n’est jamais supprimé&#xa0;: il est conservé à côté, sous le même nom suivi de &lt;tt&gt;.damaged-&lt;/tt&gt; et de la date, et un nouvel historique commence. NIM le signale une fois, sur la sortie d’erreur standard et dans la fenêtre Statistiques. Si l’historique ne peut pas être enregistré (dossier où l’écriture est impossible), le jeu continue et le signale une fois. Un réglage que NIM ne peut pas lire prend sa valeur par défaut, et la sortie d’erreur standard le nomme.</translation>
     </message>
     <message>
         <source>Unusual input</source>
@@ -554,31 +554,31 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>A row holds at most 30 tokens, whatever its count says; the setup grid keeps the text as you typed it.</source>
-        <translation>Une rangée contient au plus 30 jetons, quel que soit son nombre ; la grille de préparation garde le texte tel que vous l’avez tapé.</translation>
+        <translation>Une rangée contient au plus 30 jetons, quel que soit son nombre&#xa0;; la grille de préparation garde le texte tel que vous l’avez tapé.</translation>
     </message>
     <message>
         <source>When every count is 0 or less, no game starts: the board says so, Take does nothing and the computer does not move.</source>
-        <translation>Quand tous les nombres valent 0 ou moins, aucune partie ne commence : le plateau l’indique, Prendre ne fait rien et l’ordinateur ne joue pas.</translation>
+        <translation>Quand tous les nombres valent 0 ou moins, aucune partie ne commence&#xa0;: le plateau l’indique, Prendre ne fait rien et l’ordinateur ne joue pas.</translation>
     </message>
     <message>
         <source>Take with no token marked is not a move: nothing happens and the turn does not pass. After the end of a game, Take does nothing.</source>
-        <translation>Prendre sans jeton marqué n’est pas un coup : rien ne se passe et le tour ne change pas de main. Après la fin d’une partie, Prendre ne fait rien.</translation>
+        <translation>Prendre sans jeton marqué n’est pas un coup&#xa0;: rien ne se passe et le tour ne change pas de main. Après la fin d’une partie, Prendre ne fait rien.</translation>
     </message>
     <message>
         <source>Any new game (Restore game, New Game, a change of Players or Play type, a resize of the window) stops a computer move in progress; nothing of it reaches the new board.</source>
-        <translation>Toute nouvelle partie (Recommencer la partie, Nouvelle partie, un changement de Joueurs ou de Type de partie, un redimensionnement de la fenêtre) interrompt un coup de l’ordinateur en cours ; rien n’en parvient au nouveau plateau.</translation>
+        <translation>Toute nouvelle partie (Recommencer la partie, Nouvelle partie, un changement de Joueurs ou de Type de partie, un redimensionnement de la fenêtre) interrompt un coup de l’ordinateur en cours&#xa0;; rien n’en parvient au nouveau plateau.</translation>
     </message>
     <message>
         <source>The setup grid keeps what you typed however you close the setup: the next new game uses it.</source>
-        <translation>La grille de préparation garde ce que vous avez tapé, quelle que soit la façon dont vous fermez la préparation : la prochaine nouvelle partie l’utilise.</translation>
+        <translation>La grille de préparation garde ce que vous avez tapé, quelle que soit la façon dont vous fermez la préparation&#xa0;: la prochaine nouvelle partie l’utilise.</translation>
     </message>
     <message>
         <source>While the board setup is open, the game window waits: nothing you do to it counts, and a resize meanwhile starts one new game when the setup closes.</source>
-        <translation>Tant que la préparation du plateau est ouverte, la fenêtre de jeu attend : rien de ce que vous y faites ne compte, et un redimensionnement entre-temps lance une seule nouvelle partie à la fermeture de la préparation.</translation>
+        <translation>Tant que la préparation du plateau est ouverte, la fenêtre de jeu attend&#xa0;: rien de ce que vous y faites ne compte, et un redimensionnement entre-temps lance une seule nouvelle partie à la fermeture de la préparation.</translation>
     </message>
     <message>
         <source>A very long count text (a large paste, say) is kept whole; beyond 1,000 characters it is edited around the cursor, and part of it cannot be selected.</source>
-        <translation>Un nombre saisi très long (un grand collage, par exemple) est gardé en entier ; au-delà de 1 000 caractères, il est modifié autour du curseur, et une partie ne peut pas en être sélectionnée.</translation>
+        <translation>Un nombre saisi très long (un grand collage, par exemple) est gardé en entier&#xa0;; au-delà de 1&#xa0;000 caractères, il est modifié autour du curseur, et une partie ne peut pas en être sélectionnée.</translation>
     </message>
     <message>
         <source>The window cannot be made smaller than its first size, so every control and token stays visible, unless the screen itself is smaller.</source>
@@ -594,7 +594,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>NIM is free software under the MIT License: you may use, copy, change and share it; it comes without any warranty.</source>
-        <translation>NIM est un logiciel libre sous licence MIT : vous pouvez l’utiliser, le copier, le modifier et le partager ; il est fourni sans aucune garantie.</translation>
+        <translation>NIM est un logiciel libre sous licence MIT&#xa0;: vous pouvez l’utiliser, le copier, le modifier et le partager&#xa0;; il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>Report a problem at %1.</source>
@@ -602,7 +602,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>Five rows of round tokens lie on the board. The players take turns; a turn takes one or more tokens from a single row.</source>
-        <translation>Cinq rangées de jetons ronds sont posées sur le plateau. Les joueurs jouent à tour de rôle ; à chaque tour, on prend un ou plusieurs jetons dans une seule rangée.</translation>
+        <translation>Cinq rangées de jetons ronds sont posées sur le plateau. Les joueurs jouent à tour de rôle&#xa0;; à chaque tour, on prend un ou plusieurs jetons dans une seule rangée.</translation>
     </message>
 </context>
 <context>
@@ -624,7 +624,7 @@ Signalez un problème à l’adresse %2
     <name>TKeyTable</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>1 to 5</source>
@@ -632,7 +632,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>Mark one more token of that row: the rightmost one not yet marked.</source>
-        <translation>Marquer un jeton de plus dans cette rangée : le plus à droite qui n’est pas encore marqué.</translation>
+        <translation>Marquer un jeton de plus dans cette rangée&#xa0;: le plus à droite qui n’est pas encore marqué.</translation>
     </message>
     <message>
         <source>Backspace</source>
@@ -672,7 +672,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>Hint: mark the perfect move, and say whether it wins.</source>
-        <translation>Indice : marquer le coup parfait et indiquer s’il gagne.</translation>
+        <translation>Indice&#xa0;: marquer le coup parfait et indiquer s’il gagne.</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
@@ -680,7 +680,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>Take back the last move; against the computer, its reply and your move before it.</source>
-        <translation>Annuler le dernier coup ; contre l’ordinateur, sa réponse et votre coup qui la précède.</translation>
+        <translation>Annuler le dernier coup&#xa0;; contre l’ordinateur, sa réponse et votre coup qui la précède.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, Ctrl+Y</source>
@@ -696,7 +696,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>New Game: set up a board and start on it.</source>
-        <translation>Nouvelle partie : préparer un plateau et y commencer une partie.</translation>
+        <translation>Nouvelle partie&#xa0;: préparer un plateau et y commencer une partie.</translation>
     </message>
     <message>
         <source>Ctrl+R, F5</source>
@@ -704,7 +704,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>Restore game: start again on the board last set up.</source>
-        <translation>Recommencer la partie : rejouer sur le dernier plateau préparé.</translation>
+        <translation>Recommencer la partie&#xa0;: rejouer sur le dernier plateau préparé.</translation>
     </message>
     <message>
         <source>C</source>
@@ -712,7 +712,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>Open or close the coach: why the position is won or lost, and which moves win.</source>
-        <translation>Ouvrir ou fermer l’entraîneur : pourquoi la position est gagnante ou perdante, et quels coups gagnent.</translation>
+        <translation>Ouvrir ou fermer l’entraîneur&#xa0;: pourquoi la position est gagnante ou perdante, et quels coups gagnent.</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
@@ -720,7 +720,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>Open the board&apos;s context menu: Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation>Ouvrir le menu contextuel du plateau : Indice, Annuler, Rétablir, Entraîneur, Force de l’ordinateur, Statistiques, Aide et Quitter.</translation>
+        <translation>Ouvrir le menu contextuel du plateau&#xa0;: Indice, Annuler, Rétablir, Entraîneur, Force de l’ordinateur, Statistiques, Aide et Quitter.</translation>
     </message>
     <message>
         <source>F1</source>
@@ -736,7 +736,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); a new game starts.</source>
-        <translation>Force de l’ordinateur : niveau suivant (Parfait, Fort, Moyen, Débutant, puis de nouveau Parfait) ; une nouvelle partie commence.</translation>
+        <translation>Force de l’ordinateur&#xa0;: niveau suivant (Parfait, Fort, Moyen, Débutant, puis de nouveau Parfait)&#xa0;; une nouvelle partie commence.</translation>
     </message>
     <message>
         <source>Shift+L</source>
@@ -744,7 +744,7 @@ Signalez un problème à l’adresse %2
     </message>
     <message>
         <source>Computer strength: the level before; a new game starts.</source>
-        <translation>Force de l’ordinateur : niveau précédent ; une nouvelle partie commence.</translation>
+        <translation>Force de l’ordinateur&#xa0;: niveau précédent&#xa0;; une nouvelle partie commence.</translation>
     </message>
     <message>
         <source>S</source>
@@ -777,7 +777,7 @@ jetons de chaque rangée
 (0 pour une rangée vide). 
 
 Ou cliquez sur le bouton 
-« Au hasard » ci-dessous.</translation>
+«&#xa0;Au hasard&#xa0;» ci-dessous.</translation>
     </message>
     <message>
         <source>Make a new NIM board</source>
@@ -801,7 +801,7 @@ Ou cliquez sur le bouton
     </message>
     <message>
         <source>The number of tokens of each row; 0 skips the row</source>
-        <translation>Le nombre de jetons de chaque rangée ; 0 laisse la rangée vide</translation>
+        <translation>Le nombre de jetons de chaque rangée&#xa0;; 0 laisse la rangée vide</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -858,7 +858,7 @@ Ou cliquez sur le bouton
     </message>
     <message>
         <source>Human #1: %1</source>
-        <translation>Humain 1 : %1</translation>
+        <translation>Humain 1&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Human #1 won %n game(s)</source>
@@ -869,7 +869,7 @@ Ou cliquez sur le bouton
     </message>
     <message>
         <source>Human #2: %1</source>
-        <translation>Humain 2 : %1</translation>
+        <translation>Humain 2&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Human #2 won %n game(s)</source>
@@ -945,7 +945,15 @@ Ou cliquez sur le bouton
     </message>
     <message>
         <source>Clear the record of every game played? This cannot be undone.</source>
-        <translation>Effacer l’historique de toutes les parties jouées ? Cette action est irréversible.</translation>
+        <translation>Effacer l’historique de toutes les parties jouées&#xa0;? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

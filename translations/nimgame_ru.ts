@@ -962,5 +962,13 @@ button below.</source>
         <source>Clear the record of every game played? This cannot be undone.</source>
         <translation>Очистить историю всех сыгранных партий? Это действие нельзя отменить.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

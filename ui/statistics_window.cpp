@@ -24,12 +24,15 @@ QString RowName(const TRecordKey& key) {
         QT_TRANSLATE_NOOP("TStatisticsWindow", "Computer vs. Human"),
         QT_TRANSLATE_NOOP("TStatisticsWindow", "Human vs. Computer"),
     };
-    QString name = TStatisticsWindow::tr(Pairings.at(static_cast<std::size_t>(key.Players))) +
-                   u", "_qs +
-                   (key.LastTakerLoses ? TStatisticsWindow::tr("Last token taker loses")
-                                       : TStatisticsWindow::tr("Last token taker wins"));
+    // The parts of a row's name, in a list as the language writes one.
+    const auto listed = [](const QString& first, const QString& then) {
+        return TStatisticsWindow::tr("%1, %2").arg(first, then);
+    };
+    QString name = listed(TStatisticsWindow::tr(Pairings.at(static_cast<std::size_t>(key.Players))),
+                          key.LastTakerLoses ? TStatisticsWindow::tr("Last token taker loses")
+                                             : TStatisticsWindow::tr("Last token taker wins"));
     if (key.Players != 0) {
-        name += u", "_qs + StrengthName(key.Strength);
+        name = listed(name, StrengthName(key.Strength));
     }
     return name;
 }
@@ -43,26 +46,29 @@ struct TCell {
 // The counted texts are plural forms (%n); English reads them from its translation
 // (translations/nimgame_en.ts), like every other language.
 std::array<TCell, 4> Cells(const TRecordKey& key, const TRecordCounts& counts) {
-    const QString row = RowName(key) + u": "_qs;
+    // What is heard of a cell: its row's name, then what the cell counts.
+    const auto row = [name = RowName(key)](const QString& counted) {
+        return TStatisticsWindow::tr("%1: %2").arg(name, counted);
+    };
     const int played = counts.Played;
     const int won = counts.Won;
     const int lost = counts.Lost;
     const int assisted = counts.Assisted;
     const TCell playedCell{QString::number(played),
-                           row + TStatisticsWindow::tr("%n game(s) played", nullptr, played)};
+                           row(TStatisticsWindow::tr("%n game(s) played", nullptr, played))};
     const TCell assistedCell{QString::number(assisted),
-                             row + TStatisticsWindow::tr("%n assisted game(s)", nullptr, assisted)};
+                             row(TStatisticsWindow::tr("%n assisted game(s)", nullptr, assisted))};
     if (key.Players == 0) {
         return {playedCell,
                 {TStatisticsWindow::tr("Human #1: %1").arg(won),
-                 row + TStatisticsWindow::tr("Human #1 won %n game(s)", nullptr, won)},
+                 row(TStatisticsWindow::tr("Human #1 won %n game(s)", nullptr, won))},
                 {TStatisticsWindow::tr("Human #2: %1").arg(lost),
-                 row + TStatisticsWindow::tr("Human #2 won %n game(s)", nullptr, lost)},
+                 row(TStatisticsWindow::tr("Human #2 won %n game(s)", nullptr, lost))},
                 assistedCell};
     }
     return {playedCell,
-            {QString::number(won), row + TStatisticsWindow::tr("won %n game(s)", nullptr, won)},
-            {QString::number(lost), row + TStatisticsWindow::tr("lost %n game(s)", nullptr, lost)},
+            {QString::number(won), row(TStatisticsWindow::tr("won %n game(s)", nullptr, won))},
+            {QString::number(lost), row(TStatisticsWindow::tr("lost %n game(s)", nullptr, lost))},
             assistedCell};
 }
 
