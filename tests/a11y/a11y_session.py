@@ -37,6 +37,8 @@ import subprocess
 import sys
 import time
 
+from nim_texts import ENGLISH, pattern
+
 PRIVATE_BUS_FLAG = "NIM_A11Y_PRIVATE_BUS"
 # Every process a session starts inherits this variable, set to the session's folder.
 SESSION_MARK = "NIM_A11Y_SESSION"
@@ -61,20 +63,23 @@ def run_in_private_bus():
     os.execv(runner, [runner, "--", sys.executable, *sys.argv])
 
 
-def token_place(name):
-    """The (row, token) numbers of a token's accessible name, "Row 2, token 3" (and ", selected"
-    after it when marked), or None for a name that is not a token's."""
-    match = re.match(r"Row (\d+), token (\d+)", name)
-    return (int(match.group(1)), int(match.group(2))) if match else None
+def token_place(name, texts=ENGLISH):
+    """The (row, token) numbers of a token's accessible name, "Row 2, token 3" (or "Row 2, token 3,
+    selected" when marked) in the language of texts, or None for a name that is not a token's."""
+    for text in ("Row %1, token %2", "Row %1, token %2, selected"):
+        match = pattern(texts.tr("TBoardAccessible", text), r"(\d+)").match(name)
+        if match:
+            return int(match.group(1)), int(match.group(2))
+    return None
 
 
-def type_board(session, counts, while_editing=None):
+def type_board(session, counts, while_editing=None, texts=ENGLISH):
     """Sets up a board through the setup dialog by keyboard: Ctrl+N, each row's count typed into
     the grid, then OK. The keyboard focus returns to where it was in the main window.
     while_editing, when given, is called while the first row's cell editor is open, its count
-    typed."""
+    typed. texts: the language the dialog speaks."""
     session.key("ctrl+n")
-    session.wait_for_node(role="dialog", name="Make a new NIM board")
+    session.wait_for_node(role="dialog", name=texts.tr("TSetupDlg", "Make a new NIM board"))
     session.key("Tab")
     for row, count in enumerate(counts):
         session.key(*str(count))

@@ -13,6 +13,12 @@ def check(condition, what):
         failures.append(what)
 
 
+def check_equal(actual, expected, what):
+    """Checks that what reads expected; a failure shows both."""
+    check(actual == expected,
+          f"{what}: {actual!r}" + ("" if actual == expected else f", expected {expected!r}"))
+
+
 def check_game_silent(session, tolerated=None):
     """tolerated: a pattern of lines that are set aside (and shown) rather than failed."""
     lines = session.log("app").strip().splitlines()

@@ -27,6 +27,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from a11y_session import A11ySession, run_in_private_bus, token_place, type_board  # noqa: E402
 from checks import check, check_game_silent, failures, finish  # noqa: E402
+from nim_texts import ENGLISH, pattern  # noqa: E402
 
 BOARD = (3, 4, 5, 0, 0)
 @functools.lru_cache(maxsize=None)
@@ -51,17 +52,21 @@ def winning_move(sizes, last_taker_loses):
 
 
 class Game:
-    """The game as a screen reader finds it."""
+    """The game as a screen reader finds it, in the language of texts."""
 
-    def __init__(self, session):
+    def __init__(self, session, texts=ENGLISH):
         self.session = session
-        self.board = session.wait_for_node(role="panel", name="Board")
-        self.log = session.wait_for_node(role="list", name="Move log")
+        self.texts = texts
+        self.board = session.wait_for_node(role="panel", name=texts.tr("TForm1", "Board"))
+        self.log = session.wait_for_node(role="list", name=texts.tr("TForm1", "Move log"))
+        self.turn_caption = pattern(texts.tr("TGameTexts", "Your turn %1"))
+        self.results = [pattern(texts.tr("TGameTexts", text)) for text in
+                        ("%1 wins!", "Computer wins again!", "Human wins!")]
 
     def sizes(self):
         sizes = [0] * 5
         for index in range(self.board.childCount):
-            place = token_place(self.board.getChildAtIndex(index).name)
+            place = token_place(self.board.getChildAtIndex(index).name, self.texts)
             if place:
                 sizes[place[0] - 1] += 1
         return tuple(sizes)
@@ -78,13 +83,13 @@ class Game:
         return [self.log.getChildAtIndex(i).name for i in range(self.log.childCount)]
 
     def turn(self):
-        turns = self.session.find_all(predicate=lambda node: node.name.startswith("Your turn"))
+        turns = self.session.find_all(predicate=lambda node: self.turn_caption.match(node.name))
         return turns[0].name if turns else ""
 
     def result(self):
         """The result message, which stands as the board's description while it is shown."""
         description = self.board.description or ""
-        return description if description.endswith("wins!") or description.endswith("again!") else ""
+        return description if any(result.match(description) for result in self.results) else ""
 
     def wait_for_human(self, lines, what):
         """Waits until the log holds the given number of lines and the human is to move."""

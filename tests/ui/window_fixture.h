@@ -17,14 +17,10 @@
 
 #include "platform/radio_group.h"
 #include "platform/string_grid.h"
+#include "qstring_print.h"
 #include "setup/U_Setup.h"
 #include "ui/U_Main.h"
 #include "ui/board_panel.h"
-
-// Readable failure messages for Qt's strings.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 class WindowTest : public testing::Test {
   protected:
