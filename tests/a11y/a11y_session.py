@@ -314,6 +314,10 @@ class A11ySession:
                     "QT_QPA_PLATFORM": "xcb",
                     "XDG_CONFIG_HOME": os.path.join(self.workdir, "config"),
                     "XDG_DATA_HOME": os.path.join(self.workdir, "data")})
+        # English unless the test chooses a language: the developer's own settings stay out.
+        for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            env.pop(variable, None)
+        env["LANG"] = "C.UTF-8"
         env.update(self.app_env)
         self.app_process = self._spawn("app", [self.app, *self.app_args], env=env)
 

@@ -1,7 +1,7 @@
 """NIM in the player's language, read through AT-SPI as a screen reader reads it.
 
 On a private Xvfb display and D-Bus session (see a11y_session.py) the real nimgame starts under
-LANG=C.UTF-8 with LANGUAGE set to the language under test, or unset for "C". The texts expected are
+LANG=C.UTF-8 (as in every session) with LANGUAGE set to the language under test, or unset for "C". The texts expected are
 those of the language's translation source, or for "C" the described English (nim_texts.py):
 
 - the Take and New Game buttons and the items of the two radio groups carry them;
@@ -65,9 +65,6 @@ def main():
         check(False, f"NIM speaks {language}: {ts_path(language)} is missing")
         finish("language")
     run_in_private_bus()
-    for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
-        os.environ.pop(variable, None)
-    os.environ["LANG"] = "C.UTF-8"
     texts = ENGLISH if language == "C" else Texts(language)
     print(f"language: {language}", flush=True)
     app_env = {} if language == "C" else {"LANGUAGE": language}

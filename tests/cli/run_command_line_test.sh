@@ -30,9 +30,10 @@ check() {
         shift
     done
     shift
-    # No display and no session of any kind: only what the case sets.
+    # No display and no session of any kind, and English: only what the case sets.
     : >"$workdir/stdout"
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
         "${settings[@]}" timeout 20 "$nimgame" "$@" \
         </dev/null >"${STDOUT_TO:-$workdir/stdout}" 2>"$workdir/stderr"
     local code=$?
