@@ -54,6 +54,20 @@ std::optional<int> HandleCommandLine(const TCommandLine& commandLine) {
     return std::nullopt;
 }
 
+// A line printed when the display cannot be opened, made in the user's language: it is made
+// while the application is being made, before its translations would be installed, so they are
+// installed for the line.
+template <typename MakeLine>
+auto InUserLanguage(MakeLine makeLine) {
+    return [makeLine](const auto&... arguments) {
+        std::optional<TTranslations> translations;
+        if (QCoreApplication::instance() != nullptr) {
+            translations.emplace();
+        }
+        return makeLine(arguments...);
+    };
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -72,8 +86,10 @@ int main(int argc, char* argv[]) {
         return NoDisplayExitCode;
     }
     std::optional<TDisplayOpenGuard> displayOpenGuard(
-        std::in_place, DisplayFailureLine(environment, commandLine),
-        NamedPlatforms(environment, commandLine), &PlatformPluginFailureLine);
+        std::in_place, InUserLanguage([&environment, &commandLine] {
+            return DisplayFailureLine(environment, commandLine);
+        }),
+        NamedPlatforms(environment, commandLine), InUserLanguage(&PlatformPluginFailureLine));
     QApplication Application(argc, argv);
     displayOpenGuard.reset();
     QApplication::setApplicationName(QString::fromLatin1(ApplicationName));

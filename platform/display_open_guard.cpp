@@ -32,7 +32,8 @@ std::optional<QString> Between(const QString& text, QLatin1String before, QLatin
 
 }  // namespace
 
-TDisplayOpenGuard::TDisplayOpenGuard(QString failureLine, std::vector<std::string> namedPlatforms,
+TDisplayOpenGuard::TDisplayOpenGuard(TFailureLine failureLine,
+                                     std::vector<std::string> namedPlatforms,
                                      TPluginFailureLine pluginFailureLine)
     : failureLine_(std::move(failureLine)),
       namedPlatforms_(std::move(namedPlatforms)),
@@ -57,7 +58,7 @@ void TDisplayOpenGuard::HandleMessage(QtMsgType type, const QMessageLogContext& 
                                       const QString& text) {
     TDisplayOpenGuard* guard = ActiveGuard();
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-        QString line = guard->failureLine_;
+        std::optional<QString> line;
         for (const THeldMessage& held : guard->heldMessages_) {
             // Qt's words for a plugin it does not have, as against one that failed to start.
             const auto plugin =
@@ -74,7 +75,10 @@ void TDisplayOpenGuard::HandleMessage(QtMsgType type, const QMessageLogContext& 
                 line = guard->pluginFailureLine_(*plugin, list);
             }
         }
-        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        if (!line) {
+            line = guard->failureLine_();
+        }
+        std::fprintf(stderr, "%s\n", line->toLocal8Bit().constData());
         std::fflush(stderr);
         std::_Exit(FailureExitCode);
     }

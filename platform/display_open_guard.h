@@ -19,11 +19,14 @@ class TDisplayOpenGuard {
     // The exit code when the display cannot be opened.
     static constexpr int FailureExitCode = 1;
 
-    // The line for a plugin Qt lacks, from its name and Qt's list of the available ones.
+    // The line for a display that cannot be opened, and the one for a plugin Qt lacks, from its
+    // name and Qt's list of the available ones. Each is made only when it is printed, while the
+    // application is being made.
+    using TFailureLine = std::function<QString()>;
     using TPluginFailureLine =
         std::function<QString(const QString& plugin, const QString& available)>;
 
-    TDisplayOpenGuard(QString failureLine, std::vector<std::string> namedPlatforms,
+    TDisplayOpenGuard(TFailureLine failureLine, std::vector<std::string> namedPlatforms,
                       TPluginFailureLine pluginFailureLine);
     ~TDisplayOpenGuard();
     TDisplayOpenGuard(const TDisplayOpenGuard&) = delete;
@@ -39,7 +42,7 @@ class TDisplayOpenGuard {
     static void HandleMessage(QtMsgType type, const QMessageLogContext& context,
                               const QString& text);
 
-    QString failureLine_;
+    TFailureLine failureLine_;
     std::vector<std::string> namedPlatforms_;
     TPluginFailureLine pluginFailureLine_;
     QtMessageHandler previousHandler_;

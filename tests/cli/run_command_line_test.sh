@@ -4,16 +4,17 @@
 # line only: no Qt abort, no advice to reinstall). A case may send standard output to /dev/full
 # (STDOUT_TO=/dev/full check ...): help and version must then fail with one line. With
 # FIRST_LINE=pattern, the expected first line is a shell pattern.
-# Usage: run_command_line_test.sh <path-to-nimgame> <version>. Prints a line per case and exits 1
-# if any case fails.
+# Usage: run_command_line_test.sh <path-to-nimgame> <version> <translations-folder>. Prints a line
+# per case and exits 1 if any case fails.
 set -u
 
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 <path-to-nimgame> <version>" >&2
+if [[ $# -ne 3 ]]; then
+    echo "usage: $0 <path-to-nimgame> <version> <translations-folder>" >&2
     exit 2
 fi
 nimgame=$1
 version=$2
+translations=$3
 failures=0
 workdir=$(mktemp -d) || exit 1
 trap 'rm -rf "$workdir"' EXIT
@@ -102,6 +103,27 @@ desktop session." 1 -- -- -display :9999
 FIRST_LINE=pattern check "-platform nonsense" 1 stderr "nimgame: the platform plugin 'nonsense' \
 could not be loaded (available platforms: *offscreen*); choose one with -platform or \
 QT_QPA_PLATFORM." 1 -- DISPLAY=:9999 -- -platform nonsense
+
+# The translation of a source text in a language's translation source.
+translated() {
+    python3 - "$translations/nimgame_$1.ts" "$2" <<'END'
+import sys
+import xml.etree.ElementTree as tree
+for message in tree.parse(sys.argv[1]).iter("message"):
+    if message.findtext("source") == sys.argv[2]:
+        print(message.findtext("translation"))
+END
+}
+
+# The line for a display that cannot be opened is made while the application is being made, and
+# still speaks the user's language.
+unset_de=$(translated de "%1 unset")
+settings_de="DISPLAY=':9999', ${unset_de/\%1/WAYLAND_DISPLAY}, ${unset_de/\%1/QT_QPA_PLATFORM}"
+line_de=$(translated de "%1: cannot open the display (%2); check these settings or start NIM \
+from a desktop session.")
+line_de=${line_de/\%1/nimgame}
+check "stale DISPLAY, in German" 1 stderr "${line_de/\%2/$settings_de}" 1 -- LANGUAGE=de \
+    DISPLAY=:9999 --
 
 if [[ $failures -ne 0 ]]; then
     echo "command_line: $failures case(s) FAILED"

@@ -141,8 +141,8 @@ void RecordMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
 TEST(DisplayOpenGuard, ShowsThePlatformWarningsItHeldOnceTheDisplayIsOpen) {
     const QtMessageHandler before = qInstallMessageHandler(&RecordMessage);
     {
-        const TDisplayOpenGuard guard("nimgame: cannot open the display", {"xcb"},
-                                      &PlatformPluginFailureLine);
+        const TDisplayOpenGuard guard([] { return u"nimgame: cannot open the display"_qs; },
+                                      {"xcb"}, &PlatformPluginFailureLine);
         QMessageLogger(nullptr, 0, nullptr, "qt.qpa.plugin").warning("first plugin failed");
         QMessageLogger(nullptr, 0, nullptr, "nim.other").warning("not the platform's");
         EXPECT_EQ(ReceivedMessages(), std::vector<QString>{"not the platform's"});
