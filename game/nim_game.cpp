@@ -119,7 +119,7 @@ void TNimGame::TakeBtnClick() {
     history_.Record(std::move(move));
     view_.RepaintBoard();
 
-    if (EndHumanMove() && view_.PlayersItem() > 0 && !state_.GameOver) {
+    if (EndHumanMove() && state_.Players > 0 && !state_.GameOver) {
         ComputerMove();
     }
 }
@@ -145,6 +145,6 @@ void TNimGame::ReportResult() {
     if (std::exchange(resultReported_, true)) {
         return;
     }
-    view_.GameFinished({view_.PlayersItem(), state_.LastTakerLoses, strength_,
+    view_.GameFinished({state_.Players, state_.LastTakerLoses, strength_,
                         state_.FirstToMove != state_.LastTakerLoses, assisted_});
 }

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -15,15 +14,9 @@
 #include "ui/board_panel.h"
 #include "ui/coach_window.h"
 #include "ui/key_table.h"
+#include "ui/key_texts.h"
 #include "ui/strength_names.h"
-
-namespace {
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+#include "ui/table_text.h"
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     if (event->reason() == QContextMenuEvent::Mouse) {
@@ -47,9 +40,8 @@ void TForm1::ShowBoardMenu(QPoint globalPos) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const TMenuItem& item : BoardMenuItems()) {
         const TKeyBinding& binding = KeyBindingOf(item.Command);
-        const QString key = QKeySequence(FromView(binding.Keys.front()), QKeySequence::PortableText)
-                                .toString(QKeySequence::NativeText);
-        const QString text = QCoreApplication::translate("TBoardMenu", item.Text.data());
+        const QString key = KeySequences(binding).front().toString(QKeySequence::NativeText);
+        const QString text = TableText("TBoardMenu", item.Text);
         if (item.Kind == TMenuItemKind::StrengthLevels) {
             AddStrengthMenu(*menu, text)->setText(text + u'\t' + key);
             continue;

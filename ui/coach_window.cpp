@@ -7,6 +7,7 @@
 
 #include "ui/coach_texts.h"
 #include "ui/key_table.h"
+#include "ui/key_texts.h"
 
 namespace {
 
@@ -35,10 +36,8 @@ TCoachWindow::TCoachWindow(QWidget* owner) : TSideWindow(owner) {
     layout->addWidget(showMoves_);
     connect(showMoves_, &QCheckBox::toggled, this, &TCoachWindow::ShowWinningMovesChanged);
 
-    for (const std::string_view key : KeyBindingOf(TKeyCommand::Coach).Keys) {
-        AddClosingKey(
-            QKeySequence(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
-                         QKeySequence::PortableText));
+    for (const QKeySequence& key : KeySequences(KeyBindingOf(TKeyCommand::Coach))) {
+        AddClosingKey(key);
     }
 }
 

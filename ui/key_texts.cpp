@@ -1,23 +1,24 @@
-// The key table's texts through Qt's translations.
+// The key table through Qt: its portable key texts as key sequences, its texts translated.
 #include "ui/key_texts.h"
 
 #include <QCoreApplication>
-#include <string>
 
-namespace {
+#include "ui/table_text.h"
 
-QString KeyTableText(std::string_view english) {
-    return QCoreApplication::translate("TKeyTable", std::string(english).c_str());
+QList<QKeySequence> KeySequences(const TKeyBinding& binding) {
+    QList<QKeySequence> sequences;
+    for (const std::string_view key : binding.Keys) {
+        sequences << QKeySequence(QString::fromUtf8(key), QKeySequence::PortableText);
+    }
+    return sequences;
 }
 
-}  // namespace
-
 QString KeysLabelText(const TKeyBinding& binding) {
-    return KeyTableText(binding.KeysLabel);
+    return TableText("TKeyTable", binding.KeysLabel);
 }
 
 QString KeyHelpText(const TKeyBinding& binding) {
-    return KeyTableText(binding.Help);
+    return TableText("TKeyTable", binding.Help);
 }
 
 QString KeysSummary() {

@@ -1,11 +1,15 @@
-// The key table's texts in the player's language: how the keys of a binding are named and what they
-// do, each translated in the context "TKeyTable", and the whole table on one line for a screen
-// reader's description of the board.
+// The key table in Qt's terms: a binding's key sequences, and its texts in the player's language
+// (how its keys are named and what they do, each translated in the context "TKeyTable"), with the
+// whole table on one line for a screen reader's description of the board.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 #include "ui/key_table.h"
+
+QList<QKeySequence> KeySequences(const TKeyBinding& binding);
 
 QString KeysLabelText(const TKeyBinding& binding);
 QString KeyHelpText(const TKeyBinding& binding);

@@ -21,11 +21,7 @@ constexpr int HintMessageMs = 6000;
 // One action for each row's key, which tells the row; one for all the keys of any other command.
 void TForm1::CreateKeyActions() {
     for (const TKeyBinding& binding : MainWindowKeys()) {
-        QList<QKeySequence> shortcuts;
-        for (const std::string_view key : binding.Keys) {
-            shortcuts << QKeySequence(QString::fromUtf8(key.data(), static_cast<int>(key.size())),
-                                      QKeySequence::PortableText);
-        }
+        const QList<QKeySequence> shortcuts = KeySequences(binding);
         if (binding.Command == TKeyCommand::MarkRow) {
             for (int row = 0; row < static_cast<int>(shortcuts.size()); ++row) {
                 AddKeyAction(binding, {shortcuts[row]}, row);

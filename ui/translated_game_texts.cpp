@@ -4,18 +4,11 @@
 #include "ui/translated_game_texts.h"
 
 #include <QCoreApplication>
-#include <string>
 
-namespace {
-
-QString Name(std::string_view name) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-}  // namespace
+#include "ui/table_text.h"
 
 QString GameText(std::string_view english) {
-    return QCoreApplication::translate("TGameTexts", std::string(english).c_str());
+    return TableText("TGameTexts", english);
 }
 
 std::string TTranslatedGameTexts::Translated(std::string_view english) const {
@@ -24,7 +17,7 @@ std::string TTranslatedGameTexts::Translated(std::string_view english) const {
 
 std::string TTranslatedGameTexts::TurnCaption(std::string_view playerName) const {
     return QCoreApplication::translate("TGameTexts", "Your turn %1")
-        .arg(Name(playerName))
+        .arg(QString::fromUtf8(playerName))
         .toStdString();
 }
 
@@ -32,13 +25,13 @@ std::string TTranslatedGameTexts::MoveLine(std::string_view playerName, int toke
                                            int rowNumber) const {
     return QCoreApplication::translate("TGameTexts", "%1 takes %n token(s) from row %2", nullptr,
                                        tokensTaken)
-        .arg(Name(playerName), QString::number(rowNumber))
+        .arg(QString::fromUtf8(playerName), QString::number(rowNumber))
         .toStdString();
 }
 
 std::string TTranslatedGameTexts::WinsMessage(std::string_view winnerName) const {
     return QCoreApplication::translate("TGameTexts", "%1 wins!")
-        .arg(Name(winnerName))
+        .arg(QString::fromUtf8(winnerName))
         .toStdString();
 }
 
