@@ -30,14 +30,6 @@ std::optional<TComputerMove> EndGameMove(const std::array<int, NbrRows>& sizes) 
     return TComputerMove{largerRow, singleRows % 2 == 1 ? size : size - 1};
 }
 
-int NimSum(const std::array<int, NbrRows>& sizes) {
-    int nimSum = 0;
-    for (int size : sizes) {
-        nimSum ^= size;
-    }
-    return nimSum;
-}
-
 TComputerMove NimSumMove(const std::array<int, NbrRows>& sizes) {
     const int nimSum = NimSum(sizes);
     if (nimSum != 0) {
@@ -58,6 +50,14 @@ TComputerMove NimSumMove(const std::array<int, NbrRows>& sizes) {
 }
 
 }  // namespace
+
+int NimSum(const std::array<int, NbrRows>& sizes) {
+    int nimSum = 0;
+    for (int size : sizes) {
+        nimSum ^= size;
+    }
+    return nimSum;
+}
 
 TComputerMove ChooseComputerMove(const std::array<int, NbrRows>& sizes, bool lastTakerLoses) {
     if (lastTakerLoses) {

@@ -19,6 +19,9 @@ struct TComputerMove {
 // Sizes are the tokens each row holds now; at least one must be positive.
 TComputerMove ChooseComputerMove(const std::array<int, NbrRows>& sizes, bool lastTakerLoses);
 
+// The xor of the row sizes.
+int NimSum(const std::array<int, NbrRows>& sizes);
+
 // True when the player to move can force a win, that is when ChooseComputerMove's move wins
 // against any reply. Sizes as above.
 bool HasWinningMove(const std::array<int, NbrRows>& sizes, bool lastTakerLoses);

@@ -119,7 +119,7 @@ void TNimGame::TakeBtnClick() {
     history_.Record(std::move(move));
     view_.RepaintBoard();
 
-    if (EndHumanMove() && state_.Players > 0 && !state_.GameOver) {
+    if (EndHumanMove() && ComputerToMove()) {
         ComputerMove();
     }
 }

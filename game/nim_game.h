@@ -85,6 +85,8 @@ class TNimGame {
     bool ComputerMoving() const { return computerMove_.has_value(); }
     // Whether the computer is the player to move (its move may not have started yet).
     bool ComputerToMove() const;
+    // The name of the player to move, in the player's language.
+    const std::string& PlayerToMove() const;
     // Whether a human may act now: no computer move is in progress, no dialog holds the window,
     // and a game runs with tokens on the board; taking moves back also serves a game that ended.
     bool HumanMayAct(THumanAct act = THumanAct::Play) const;
@@ -135,7 +137,6 @@ class TNimGame {
     void MarkComputerToken();
     void FinishComputerMove();
     void CancelComputerMove();
-    const std::string& PlayerToMove() const;
 
     TGameView& view_;
     std::chrono::milliseconds computerPause_;

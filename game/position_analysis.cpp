@@ -5,14 +5,11 @@
 #include <algorithm>
 #include <numeric>
 
+#include "game/computer_player.h"
+
 namespace {
 
 using TSizes = std::array<int, NbrRows>;
-
-int NimSumOf(const TSizes& sizes) {
-    return std::accumulate(sizes.begin(), sizes.end(), 0,
-                           [](int sum, int size) { return sum ^ size; });
-}
 
 int TokensOf(const TSizes& sizes) {
     return std::accumulate(sizes.begin(), sizes.end(), 0);
@@ -20,14 +17,6 @@ int TokensOf(const TSizes& sizes) {
 
 bool NoRowAboveOne(const TSizes& sizes) {
     return std::all_of(sizes.begin(), sizes.end(), [](int size) { return size <= 1; });
-}
-
-// Whether a move that leaves these sizes wins: the player then to move loses.
-bool LeavesLostPosition(const TSizes& after, bool lastTakerLoses) {
-    if (lastTakerLoses && NoRowAboveOne(after)) {
-        return std::count(after.begin(), after.end(), 1) % 2 == 1;
-    }
-    return NimSumOf(after) == 0;
 }
 
 // The remoteness of a position the player to move loses.
@@ -51,7 +40,7 @@ TPositionAnalysis AnalysePosition(const TSizes& sizes, bool lastTakerLoses) {
     for (int row = 0; row < NbrRows; ++row) {
         analysis.RowsInBinary[row] = InBinary(sizes[row]);
     }
-    analysis.NimSum = NimSumOf(sizes);
+    analysis.NimSum = NimSum(sizes);
     analysis.NimSumInBinary = InBinary(analysis.NimSum);
     analysis.Tokens = TokensOf(sizes);
     if (analysis.Tokens == 0) {
@@ -65,7 +54,7 @@ TPositionAnalysis AnalysePosition(const TSizes& sizes, bool lastTakerLoses) {
         for (int count = 1; count <= sizes[row]; ++count) {
             TSizes after = sizes;
             after[row] -= count;
-            if (LeavesLostPosition(after, lastTakerLoses)) {
+            if (!HasWinningMove(after, lastTakerLoses)) {  // the player then to move loses
                 const int remoteness = 1 + LostRemoteness(after, lastTakerLoses);
                 shortest =
                     analysis.WinningMoves.empty() ? remoteness : std::min(shortest, remoteness);

@@ -9,8 +9,11 @@
 
 void TNimGame::Shape1MouseDown(TShape& Sender, TMouseButton /*Button*/, TShiftState Shift,
                                int /*X*/, int /*Y*/) {
+    if (!HumanMayAct()) {
+        return;
+    }
     const std::optional<TTokenPlace> place = FindToken(state_.Rows, &Sender);
-    if (!HumanMayAct() || !place) {
+    if (!place) {
         return;
     }
     const int row = place->Row;

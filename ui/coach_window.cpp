@@ -60,6 +60,10 @@ void TCoachWindow::SetLine(QLabel* line, const QString& text) {
 }
 
 void TCoachWindow::ShowPosition(const TCoachPosition& position) {
+    if (shown_ == position) {
+        return;
+    }
+    shown_ = position;
     const TPositionAnalysis analysis = AnalysePosition(position.Sizes, position.LastTakerLoses);
     const bool running = position.Message.isEmpty() && analysis.Tokens > 0;
     analysis_ = running ? std::optional(analysis) : std::nullopt;

@@ -28,6 +28,8 @@ struct TCoachPosition {
     QString PlayerToMove;
     bool ComputerMoving = false;
     QString Message;  // the board's message, after the end or when there is no game; else empty
+
+    bool operator==(const TCoachPosition&) const = default;
 };
 
 class TCoachWindow : public TSideWindow {
@@ -36,6 +38,7 @@ class TCoachWindow : public TSideWindow {
     // A top-level window owned by (and deleted with) owner.
     explicit TCoachWindow(QWidget* owner);
 
+    // Does nothing when the position is the one shown (a mark, a step of the computer's move).
     void ShowPosition(const TCoachPosition& position);
 
     // The analysis shown while a game runs; none after the end or on an empty board.
@@ -65,4 +68,5 @@ class TCoachWindow : public TSideWindow {
     QLabel* misere_ = nullptr;
     QCheckBox* showMoves_ = nullptr;
     std::optional<TPositionAnalysis> analysis_;
+    std::optional<TCoachPosition> shown_;  // a repaint that leaves it as it is changes nothing
 };

@@ -81,8 +81,7 @@ TCoachPosition TForm1::CoachPosition() const {
     TCoachPosition position;
     position.Sizes = game_.PositionToMove();
     position.LastTakerLoses = state.LastTakerLoses;
-    position.PlayerToMove =
-        QString::fromStdString(state.FirstToMove ? state.Player1Name : state.Player2Name);
+    position.PlayerToMove = QString::fromStdString(game_.PlayerToMove());
     position.ComputerMoving = game_.ComputerMoving();
     position.Message = Panel1->Caption();  // shown only after the end or with no game
     return position;
@@ -91,7 +90,7 @@ TCoachPosition TForm1::CoachPosition() const {
 // Marks stand only while the coach is open with its box checked and a human is to move in a
 // running game that can be won.
 void TForm1::FollowGameInCoach() {
-    if (coach_ == nullptr || Panel1 == nullptr || !game_.BoardExists()) {
+    if (coach_ == nullptr || !game_.BoardExists()) {
         return;
     }
     TBoardPanel::TWinningMarks marks{};
