@@ -10,11 +10,7 @@
 #include <string>
 #include <string_view>
 
-// The marker lupdate collects the texts by; this file builds without Qt (Qt's own definition is
-// the same).
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
+#include "game/text_marker.h"
 
 // The captions of the main window's controls.
 inline constexpr std::string_view PlayersCaption =

@@ -823,26 +823,6 @@ Oder klicke unten auf
 </context>
 <context>
     <name>TStatisticsWindow</name>
-    <message>
-        <source>Human 1 vs. Human 2</source>
-        <translation>Mensch 1 gegen Mensch 2</translation>
-    </message>
-    <message>
-        <source>Computer vs. Human</source>
-        <translation>Computer gegen Mensch</translation>
-    </message>
-    <message>
-        <source>Human vs. Computer</source>
-        <translation>Mensch gegen Computer</translation>
-    </message>
-    <message>
-        <source>Last token taker loses</source>
-        <translation>Letzter Spielstein verliert</translation>
-    </message>
-    <message>
-        <source>Last token taker wins</source>
-        <translation>Letzter Spielstein gewinnt</translation>
-    </message>
     <message numerus="yes">
         <source>%n game(s) played</source>
         <translation>

@@ -823,26 +823,6 @@ de abajo.</translation>
 </context>
 <context>
     <name>TStatisticsWindow</name>
-    <message>
-        <source>Human 1 vs. Human 2</source>
-        <translation>Humano 1 contra Humano 2</translation>
-    </message>
-    <message>
-        <source>Computer vs. Human</source>
-        <translation>Ordenador contra Humano</translation>
-    </message>
-    <message>
-        <source>Human vs. Computer</source>
-        <translation>Humano contra Ordenador</translation>
-    </message>
-    <message>
-        <source>Last token taker loses</source>
-        <translation>Pierde quien retira la última</translation>
-    </message>
-    <message>
-        <source>Last token taker wins</source>
-        <translation>Gana quien retira la última</translation>
-    </message>
     <message numerus="yes">
         <source>%n game(s) played</source>
         <translation>

@@ -822,26 +822,6 @@ Ou cliquez sur le bouton
 </context>
 <context>
     <name>TStatisticsWindow</name>
-    <message>
-        <source>Human 1 vs. Human 2</source>
-        <translation>Humain 1 contre Humain 2</translation>
-    </message>
-    <message>
-        <source>Computer vs. Human</source>
-        <translation>Ordinateur contre Humain</translation>
-    </message>
-    <message>
-        <source>Human vs. Computer</source>
-        <translation>Humain contre Ordinateur</translation>
-    </message>
-    <message>
-        <source>Last token taker loses</source>
-        <translation>Qui prend le dernier perd</translation>
-    </message>
-    <message>
-        <source>Last token taker wins</source>
-        <translation>Qui prend le dernier gagne</translation>
-    </message>
     <message numerus="yes">
         <source>%n game(s) played</source>
         <translation>

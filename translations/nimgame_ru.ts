@@ -830,26 +830,6 @@ button below.</source>
 </context>
 <context>
     <name>TStatisticsWindow</name>
-    <message>
-        <source>Human 1 vs. Human 2</source>
-        <translation>Человек №1 — Человек №2</translation>
-    </message>
-    <message>
-        <source>Computer vs. Human</source>
-        <translation>Компьютер — Человек</translation>
-    </message>
-    <message>
-        <source>Human vs. Computer</source>
-        <translation>Человек — Компьютер</translation>
-    </message>
-    <message>
-        <source>Last token taker loses</source>
-        <translation>Последний ход проигрывает</translation>
-    </message>
-    <message>
-        <source>Last token taker wins</source>
-        <translation>Последний ход выигрывает</translation>
-    </message>
     <message numerus="yes">
         <source>%n game(s) played</source>
         <translation>

@@ -28,7 +28,6 @@
 #include "ui/key_texts.h"
 #include "ui/statistics_window.h"
 #include "ui/strength_names.h"
-#include "ui/window_place_keeper.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause, TUs
     pacingTimer_.setSingleShot(true);
     connect(&pacingTimer_, &QTimer::timeout, this, [this] { game_.PacingTimerFired(); });
     CreateControls();
-    aboutLine_ = StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))->text();
+    ShowAboutLine();
     CreateKeyActions();
     setupDlg_.SetOwnerWindow(this);
     if (userData_ != nullptr) {
@@ -139,10 +138,9 @@ void TForm1::CreateControls() {
     connect(RestoreBtn, &QPushButton::clicked, this, &TForm1::RestoreBtnClick);
 
     StatusBar1 = Named(new QStatusBar(this), "StatusBar1");
-    auto* about =
-        Named(new QLabel(tr("NIM, made by the NIM developers"), StatusBar1), "StatusPanel");
-    about->setAlignment(Qt::AlignCenter);
-    StatusBar1->addWidget(about, 1);
+    aboutLabel_ = Named(new QLabel(StatusBar1), "StatusPanel");
+    aboutLabel_->setAlignment(Qt::AlignCenter);
+    StatusBar1->addWidget(aboutLabel_, 1);
     layout->AddControl(StatusBar1, {0, 427, 640, 19}, akLeft | akRight | akBottom);
 
     // For assistive technology. The turn box is named by its caption, the turn, and the radio
@@ -248,13 +246,8 @@ bool TForm1::InputBlocked() const {
     return SetupDialogOpen();
 }
 
-// The help window takes its kept size and place as it is first made.
 void TForm1::ShowHelp() {
-    if (userData_ != nullptr &&
-        findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
-        KeepWindowPlace(*new THelpWindow(this), userData_->Settings(), TKeptWindow::Help);
-    }
-    ShowHelpWindow(*this);
+    ShowHelpWindow(*this, userData_ != nullptr ? &userData_->Settings() : nullptr);
 }
 
 std::string TForm1::CountText(int row) const {
@@ -367,11 +360,11 @@ void TForm1::SetComputerStrength(TComputerStrength strength) {
 }
 
 void TForm1::ShowAboutLine() {
-    QString line = aboutLine_;
+    QString line = tr("NIM, made by the NIM developers");
     if (ComputerStrength() != TComputerStrength::Perfect) {
         line += tr(" · Computer: %1").arg(StrengthName(ComputerStrength()));
     }
-    StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))->setText(line);
+    aboutLabel_->setText(line);
 }
 
 void TForm1::StartPacingTimer(std::chrono::milliseconds pause) {

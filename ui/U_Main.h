@@ -122,6 +122,6 @@ class TForm1 : public QWidget, private TGameView {
     TTranslatedGameTexts gameTexts_;  // before the engine, which shows them
     TNimGame game_;
     QTimer pacingTimer_;
-    QString aboutLine_;  // the status bar's about line as described, without the level
+    QLabel* aboutLabel_ = nullptr;  // the status bar's about line, and the level when not Perfect
     TCoachWindow* coach_ = nullptr;
 };

@@ -26,37 +26,6 @@ QString Bold(std::string_view caption) {
     return QStringLiteral("<b>%1</b>").arg(Escaped(GameText(caption)));
 }
 
-// A radio group: its caption in bold and what it chooses, then its items, each in bold with what
-// it means.
-template <std::size_t Size>
-QString RadioGroupHelp(const QString& chooses, const std::array<std::string_view, Size>& items,
-                       const std::array<QString, Size>& meanings) {
-    QString list = QStringLiteral("<p>%1</p>\n<ul>\n").arg(chooses);
-    for (std::size_t item = 0; item < Size; ++item) {
-        list += QStringLiteral("<li>%1</li>\n")
-                    .arg(QCoreApplication::translate("THelpText", "%1: %2")
-                             .arg(Bold(items[item]), meanings[item]));
-    }
-    return list + QStringLiteral("</ul>\n");
-}
-
-QString KeyTable() {
-    QString rows;
-    for (const TKeyBinding& binding : MainWindowKeys()) {
-        rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>\n")
-                    .arg(Escaped(KeysLabelText(binding)), Escaped(KeyHelpText(binding)));
-    }
-    return QStringLiteral(
-               "<table cellpadding=\"3\">\n"
-               "<tr><th align=\"left\">%1</th><th align=\"left\">%2</th></tr>\n%3</table>\n")
-        .arg(QCoreApplication::translate("THelpText", "Keys"),
-             QCoreApplication::translate("THelpText", "What they do"), rows);
-}
-
-}  // namespace
-
-namespace {
-
 QString Heading(const QString& text) {
     return QStringLiteral("<h2>%1</h2>\n").arg(text);
 }
@@ -71,6 +40,32 @@ QString List(const QStringList& items) {
         list += QStringLiteral("<li>%1</li>\n").arg(item);
     }
     return list + QStringLiteral("</ul>\n");
+}
+
+// A radio group: its caption in bold and what it chooses, then its items, each in bold with what
+// it means.
+template <std::size_t Size>
+QString RadioGroupHelp(const QString& chooses, const std::array<std::string_view, Size>& items,
+                       const std::array<QString, Size>& meanings) {
+    QStringList entries;
+    for (std::size_t item = 0; item < Size; ++item) {
+        entries << QCoreApplication::translate("THelpText", "%1: %2")
+                       .arg(Bold(items[item]), meanings[item]);
+    }
+    return Paragraph(chooses) + List(entries);
+}
+
+QString KeyTable() {
+    QString rows;
+    for (const TKeyBinding& binding : MainWindowKeys()) {
+        rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>\n")
+                    .arg(Escaped(KeysLabelText(binding)), Escaped(KeyHelpText(binding)));
+    }
+    return QStringLiteral(
+               "<table cellpadding=\"3\">\n"
+               "<tr><th align=\"left\">%1</th><th align=\"left\">%2</th></tr>\n%3</table>\n")
+        .arg(QCoreApplication::translate("THelpText", "Keys"),
+             QCoreApplication::translate("THelpText", "What they do"), rows);
 }
 
 QString Rules() {

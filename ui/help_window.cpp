@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/help_text.h"
+#include "ui/window_place_keeper.h"
 
 namespace {
 
@@ -39,10 +40,13 @@ THelpWindow::THelpWindow(QWidget* owner) : TSideWindow(owner) {
     text_->setFocus();
 }
 
-THelpWindow& ShowHelpWindow(QWidget& owner) {
+THelpWindow& ShowHelpWindow(QWidget& owner, TUserSettings* settings) {
     auto* window = owner.findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (window == nullptr) {
         window = new THelpWindow(&owner);
+        if (settings != nullptr) {
+            KeepWindowPlace(*window, *settings, TKeptWindow::Help);
+        }
     }
     window->ShowAndRaise();
     return *window;

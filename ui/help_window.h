@@ -8,6 +8,7 @@
 #include "ui/side_window.h"
 
 class QTextBrowser;
+class TUserSettings;
 
 class THelpWindow : public TSideWindow {
     Q_OBJECT
@@ -22,6 +23,6 @@ class THelpWindow : public TSideWindow {
     QTextBrowser* text_ = nullptr;
 };
 
-// Shows owner's help window, made as owner's child on the first call; the same window on every
-// later call.
-THelpWindow& ShowHelpWindow(QWidget& owner);
+// Shows owner's help window, made as owner's child on the first call, which then takes its kept
+// size and place from settings when given; the same window on every later call.
+THelpWindow& ShowHelpWindow(QWidget& owner, TUserSettings* settings = nullptr);

@@ -5,12 +5,10 @@
 
 #include <algorithm>
 
+#include "game/text_marker.h"
+
 // The texts are shown through their translations in the context "TKeyTable" (ui/key_texts.h) and,
-// for the menu, "TBoardMenu"; the marks let lupdate collect them, though this file builds without
-// Qt (Qt's own definition is the same).
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
+// for the menu, "TBoardMenu".
 
 const std::vector<TKeyBinding>& MainWindowKeys() {
     static const std::vector<TKeyBinding> keys = {

@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "game/texts.h"
 #include "ui/strength_names.h"
+#include "ui/translated_game_texts.h"
 #include "ui/window_place_keeper.h"
 
 namespace {
@@ -18,19 +20,16 @@ namespace {
 constexpr QSize DefaultSize{780, 360};
 constexpr QSize SmallestSize{320, 200};
 
+// The pairing and the play type as the game window's items name them (the pairing's blanks
+// single), then the level.
 QString RowName(const TRecordKey& key) {
-    static constexpr std::array<const char*, 3> Pairings{
-        QT_TRANSLATE_NOOP("TStatisticsWindow", "Human 1 vs. Human 2"),
-        QT_TRANSLATE_NOOP("TStatisticsWindow", "Computer vs. Human"),
-        QT_TRANSLATE_NOOP("TStatisticsWindow", "Human vs. Computer"),
-    };
     // The parts of a row's name, in a list as the language writes one.
     const auto listed = [](const QString& first, const QString& then) {
         return TStatisticsWindow::tr("%1, %2").arg(first, then);
     };
-    QString name = listed(TStatisticsWindow::tr(Pairings.at(static_cast<std::size_t>(key.Players))),
-                          key.LastTakerLoses ? TStatisticsWindow::tr("Last token taker loses")
-                                             : TStatisticsWindow::tr("Last token taker wins"));
+    QString name =
+        listed(GameText(PairingItems.at(static_cast<std::size_t>(key.Players))).simplified(),
+               GameText(PlayTypeItems[key.LastTakerLoses ? 1 : 0]));
     if (key.Players != 0) {
         name = listed(name, StrengthName(key.Strength));
     }

@@ -1,8 +1,9 @@
 // The levels' names, one translatable text each, in the order of ComputerStrengths.
 #include "ui/strength_names.h"
 
-#include <QCoreApplication>
 #include <array>
+
+#include "ui/table_text.h"
 
 namespace {
 
@@ -16,6 +17,5 @@ constexpr std::array<const char*, ComputerStrengths.size()> StrengthNames{
 }  // namespace
 
 QString StrengthName(TComputerStrength strength) {
-    return QCoreApplication::translate("ComputerStrength",
-                                       StrengthNames[static_cast<std::size_t>(strength)]);
+    return TableText("ComputerStrength", StrengthNames[static_cast<std::size_t>(strength)]);
 }
