@@ -9,8 +9,9 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <cstdio>
 #include <utility>
+
+#include "store/program_line.h"
 
 namespace {
 
@@ -124,6 +125,6 @@ void TGameRecord::CannotSave(const QString& reason) {
 void TGameRecord::SayOnce(bool& said, const QString& message) {
     notice_ = message;
     if (!std::exchange(said, true)) {
-        std::fprintf(stderr, "nimgame: %s\n", qUtf8Printable(message));
+        PrintProgramLine(message);
     }
 }

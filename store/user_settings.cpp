@@ -4,8 +4,9 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
+
+#include "store/program_line.h"
 
 namespace {
 
@@ -82,11 +83,9 @@ void TUserSettings::Load() {
         if (unreadable_.size() > MostKeysNamed) {
             named << QStringLiteral("...");
         }
-        std::fprintf(stderr,
-                     "nimgame: %s: could not read %s; the defaults are used for what these "
-                     "held\n",
-                     qUtf8Printable(QDir::toNativeSeparators(FilePath())),
-                     qUtf8Printable(named.join(QStringLiteral(", "))));
+        PrintProgramLine(
+            tr("%1: could not read %2; the defaults are used for what these held")
+                .arg(QDir::toNativeSeparators(FilePath()), named.join(QStringLiteral(", "))));
     }
 }
 

@@ -11,6 +11,7 @@
 // from the event loop soon after, and when the settings are destroyed.
 #pragma once
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QSettings>
 #include <QString>
@@ -23,6 +24,8 @@
 enum class TKeptWindow { Help, Coach, Statistics };
 
 class TUserSettings {
+    Q_DECLARE_TR_FUNCTIONS(TUserSettings)
+
   public:
     explicit TUserSettings(const QString& filePath = DefaultFilePath());
 

@@ -937,4 +937,11 @@ Oder klicke unten auf
         <translation>%1: %2</translation>
     </message>
 </context>
+<context>
+    <name>TUserSettings</name>
+    <message>
+        <source>%1: could not read %2; the defaults are used for what these held</source>
+        <translation>%1: %2 konnte nicht gelesen werden; dafür gelten die Standardwerte</translation>
+    </message>
+</context>
 </TS>

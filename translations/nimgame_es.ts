@@ -937,4 +937,11 @@ de abajo.</translation>
         <translation>%1: %2</translation>
     </message>
 </context>
+<context>
+    <name>TUserSettings</name>
+    <message>
+        <source>%1: could not read %2; the defaults are used for what these held</source>
+        <translation>%1: no se pudo leer %2; se usan los valores predeterminados en su lugar</translation>
+    </message>
+</context>
 </TS>

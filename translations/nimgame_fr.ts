@@ -936,4 +936,11 @@ Ou cliquez sur le bouton
         <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
+<context>
+    <name>TUserSettings</name>
+    <message>
+        <source>%1: could not read %2; the defaults are used for what these held</source>
+        <translation>%1&#xa0;: impossible de lire %2&#xa0;; les valeurs par défaut les remplacent</translation>
+    </message>
+</context>
 </TS>

@@ -951,4 +951,11 @@ button below.</source>
         <translation>%1: %2</translation>
     </message>
 </context>
+<context>
+    <name>TUserSettings</name>
+    <message>
+        <source>%1: could not read %2; the defaults are used for what these held</source>
+        <translation>%1: не удалось прочитать %2; вместо них используются значения по умолчанию</translation>
+    </message>
+</context>
 </TS>
