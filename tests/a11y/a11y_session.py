@@ -118,6 +118,11 @@ class EventLog:
     def of_type(self, prefix):
         return [e for e in self.events if e["type"].startswith(prefix)]
 
+    def notifications(self):
+        """The texts of the notifications shown, in order."""
+        return [e["name"] for e in self.of_type("object:state-changed:showing")
+                if e["role"] == "notification" and e["detail1"] == 1]
+
     def clear(self):
         self.events.clear()
 

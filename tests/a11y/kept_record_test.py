@@ -21,7 +21,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from a11y_session import A11ySession, run_in_private_bus  # noqa: E402
-from checks import check, check_game_silent, failures, finish  # noqa: E402
+from checks import check, check_game_silent, checked_session, finish  # noqa: E402
 from keyboard_games_test import Game, choose_by_keyboard  # noqa: E402
 
 ROW = "Human vs. Computer, Last token taker wins, Beginner"
@@ -91,8 +91,7 @@ def first_run(session, focus):
     session.wait_for_node(name="NIM coach", depth=1)
     choose_by_keyboard(session, last_taker_loses=False)
     game = Game(session)
-    session.wait_until(lambda: game.sizes() == (3, 4, 5, 0, 0) and not game.lines(), timeout=20,
-                       what="the typed board")
+    game.wait_for_board()
     game.play_on_hints()
     check(game.result() == "Human wins!", f"won against Beginner with hints: {game.result()!r}")
 
@@ -130,23 +129,17 @@ def main():
             A11ySession(sys.argv[1], "kept_record",
                         app_env={"XDG_CONFIG_HOME": os.path.join(home, "config"),
                                  "XDG_DATA_HOME": os.path.join(home, "data")}) as session:
-        try:
+        with checked_session(session):
             focus = MenuFocus(session)
             first_run(session, focus)
             session.key("ctrl+q")
             session.restart_app()
-            check(not session.log("app-1").strip(),
-                  f"the first run printed nothing ({session.log('app-1').splitlines()[:5]})")
+            check_game_silent(session, log="app-1")
             second_run(session, focus)
             record = os.path.join(home, "data", "NIM", "statistics.txt")
             check(os.path.exists(record), f"the record is in XDG_DATA_HOME: {record}")
             check(os.path.exists(os.path.join(home, "config", "NIM", "nimgame.conf")),
                   "the settings are in XDG_CONFIG_HOME")
-        except TimeoutError as error:
-            check(False, f"{error}")
-        finally:
-            check_game_silent(session)
-            session.keep_files = bool(failures)
     finish("kept record")
 
 

@@ -26,7 +26,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from a11y_session import A11ySession, run_in_private_bus, token_place, type_board  # noqa: E402
-from checks import check, check_game_silent, failures, finish  # noqa: E402
+from checks import check, checked_session, finish  # noqa: E402
 from nim_texts import ENGLISH, pattern  # noqa: E402
 
 BOARD = (3, 4, 5, 0, 0)
@@ -91,6 +91,12 @@ class Game:
         description = self.board.description or ""
         return description if any(result.match(description) for result in self.results) else ""
 
+    def wait_for_board(self, sizes=BOARD, what="the typed board"):
+        """Waits until the board holds the rows of sizes and the log is empty, as a new game
+        begins."""
+        self.session.wait_until(lambda: self.sizes() == sizes and not self.lines(), timeout=20,
+                                what=what)
+
     def wait_for_human(self, lines, what):
         """Waits until the log holds the given number of lines and the human is to move."""
         self.session.wait_until(
@@ -130,8 +136,7 @@ def keyboard_game(session, last_taker_loses):
     label = "last taker loses" if last_taker_loses else "last taker wins"
     choose_by_keyboard(session, last_taker_loses)
     game = Game(session)
-    session.wait_until(lambda: game.sizes() == BOARD and not game.lines(), timeout=20,
-                       what=f"{label}: the typed board")
+    game.wait_for_board(what=f"{label}: the typed board")
     check(game.turn() == "Your turn Human", f"{label}: the human moves first ({game.turn()!r})")
     rounds = 0
     while not game.result():
@@ -149,8 +154,7 @@ def keyboard_game(session, last_taker_loses):
 def learning_game(session):
     choose_by_keyboard(session, last_taker_loses=False)
     game = Game(session)
-    session.wait_until(lambda: game.sizes() == BOARD and not game.lines(), timeout=20,
-                       what="the typed board")
+    game.wait_for_board()
     start = game.places()
     for rounds in (1, 2):
         session.key("h", "t")
@@ -186,8 +190,7 @@ def coach_game(session):
     """Opens the coach with C, then plays the moves it lists, by keyboard, to a win."""
     choose_by_keyboard(session, last_taker_loses=False)
     game = Game(session)
-    session.wait_until(lambda: game.sizes() == BOARD and not game.lines(), timeout=20,
-                       what="the typed board")
+    game.wait_for_board()
     shown = session.listen("object:state-changed:showing")
     session.key("c")
     coach = session.wait_for_node(name="NIM coach", depth=1)
@@ -209,8 +212,7 @@ def coach_game(session):
                               f"{size:05b}" for row, size in enumerate(game.sizes())],
               f"round {rounds}: the coach's rows {lines()[:5]} are the board's {game.sizes()}")
         if rounds > 1:
-            said = [e["name"] for e in shown.of_type("object:state-changed:showing")
-                    if e["role"] == "notification" and e["detail1"] == 1]
+            said = shown.notifications()
             short = "Human can win: " + "; ".join(f"take {t} from row {r}" for t, r in moves) + "."
             check(said and said[-1].endswith(short),
                   f"round {rounds}: the announcement ends with {short!r} ({said[-1:]})")
@@ -240,15 +242,13 @@ def main():
     name, play = GAMES[sys.argv[2]]
     print(f"keyboard games: {name}", flush=True)
     with A11ySession(sys.argv[1], f"keyboard_game_{sys.argv[2]}") as session:
-        try:
-            play(session)
-        except TimeoutError as error:
+        def detail(error):
             game = Game(session)
-            check(False, f"{name}: {error}; board {game.sizes()}, log {game.lines()}, "
-                         f"turn {game.turn()!r}, result {game.result()!r}")
-        finally:
-            check_game_silent(session)
-            session.keep_files = bool(failures)
+            return (f"{name}: {error}; board {game.sizes()}, log {game.lines()}, "
+                    f"turn {game.turn()!r}, result {game.result()!r}")
+
+        with checked_session(session, detail):
+            play(session)
     finish("keyboard games")
 
 

@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from a11y_session import A11ySession, run_in_private_bus, type_board  # noqa: E402
-from checks import check, check_equal, check_game_silent, failures, finish  # noqa: E402
+from checks import check, check_equal, checked_session, finish  # noqa: E402
 from keyboard_games_test import Game  # noqa: E402
 from nim_texts import ENGLISH, Texts, fill, ts_path  # noqa: E402
 
@@ -42,8 +42,7 @@ def play(session, texts):
 
     type_board(session, BOARD, texts=texts)
     game = Game(session, texts)
-    session.wait_until(lambda: game.sizes() == BOARD and not game.lines(), timeout=20,
-                       what="the typed board")
+    game.wait_for_board(BOARD)
     humans = (tr("Human #1"), tr("Human #2"))
     for number, (row, tokens) in enumerate(MOVES):
         player = humans[number % 2]
@@ -69,14 +68,12 @@ def main():
     print(f"language: {language}", flush=True)
     app_env = {} if language == "C" else {"LANGUAGE": language}
     with A11ySession(sys.argv[1], f"language_{language}", app_env=app_env) as session:
-        try:
-            play(session, texts)
-        except TimeoutError as error:
+        def detail(error):
             buttons = [node.name for node in session.find_all(role="push button")]
-            check(False, f"{language}: {error}; the buttons read {buttons}")
-        finally:
-            check_game_silent(session)
-            session.keep_files = bool(failures)
+            return f"{language}: {error}; the buttons read {buttons}"
+
+        with checked_session(session, detail):
+            play(session, texts)
     finish("language")
 
 

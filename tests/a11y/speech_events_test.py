@@ -24,7 +24,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from a11y_session import A11ySession, run_in_private_bus, token_place, type_board  # noqa: E402
-from checks import check, check_game_silent, failures, finish  # noqa: E402
+from checks import check, checked_session, finish  # noqa: E402
 
 # The board's seed: its last row holds one token, so "1 token left" is said before the last move.
 BOARD_SEED = 88
@@ -36,10 +36,6 @@ FORBIDDEN_OUTPUT = re.compile(r"invalid signature|Accessible invalid|Could not f
 # question as invalid. The race is the reader's, so with Orca it is set aside; the keyboard games,
 # read by a client that asks no such late questions, still fail on it.
 LATE_QUESTION = re.compile(r"AtSpiAdaptor: Accessible invalid")
-
-def notifications(events):
-    return [e["name"] for e in events.of_type("object:state-changed:showing")
-            if e["role"] == "notification" and e["detail1"] == 1]
 
 
 def board_rows(board):
@@ -95,9 +91,9 @@ def play(session, counts, with_orca):
         events.clear()
         left = board.childCount - taken
         session.key("space")
-        session.wait_until(lambda: notifications(events), what="the move's notification")
+        session.wait_until(events.notifications, what="the move's notification")
         session.pump(0.5)
-        said = notifications(events)
+        said = events.notifications()
         token_word = "token" if taken == 1 else "tokens"
         line = f"Human #{player} takes {taken} {token_word} from row {row}"
         check(len(said) == 1, f"move {move}: one notification ({said})")
@@ -127,14 +123,14 @@ def play(session, counts, with_orca):
     # A new game: its tokens come as children added, the turn and the count are said.
     events.clear()
     session.do_action(session.wait_for_node(role="push button", name="Restore game"), "Press")
-    session.wait_until(lambda: notifications(events), what="the new game's notification")
+    session.wait_until(events.notifications, what="the new game's notification")
     session.pump(0.5)
     added = events.of_type("object:children-changed:add")
     check(board.childCount > 0 and len(added) == board.childCount,
           f"a new game: {board.childCount} children added ({len(added)})")
     expected = f"{board.childCount} tokens on the board. Your turn Human #1"
-    check(notifications(events)[-1:] == [expected],
-          f"a new game: said {notifications(events)}, expected {expected!r}")
+    check(events.notifications()[-1:] == [expected],
+          f"a new game: said {events.notifications()}, expected {expected!r}")
     return move
 
 
@@ -148,8 +144,16 @@ def main():
     draw = random.Random(BOARD_SEED)
     counts = [draw.randint(1, 9) for _ in range(5)]
     print(f"a11y: the board of seed {BOARD_SEED}: {counts}", flush=True)
+    tolerated = LATE_QUESTION if with_orca else None
     with A11ySession(sys.argv[1], "speech_events") as session:
-        try:
+        def no_complaints():
+            session.pump(0.5)
+            for name, output in session.all_logs().items():
+                bad = [line for line in output.splitlines() if FORBIDDEN_OUTPUT.search(line)
+                       and not (name == "app" and tolerated and tolerated.search(line))]
+                check(not bad, f"no at-spi complaint in the {name} output ({bad[:3]})")
+
+        with checked_session(session, end_checks=no_complaints, tolerated=tolerated):
             moves = play(session, counts, with_orca)
             if with_orca:
                 session.wait_until(
@@ -159,17 +163,6 @@ def main():
                 check(any("wins!" in line for line in spoken), "Orca spoke the result")
                 check(sum("Your turn" in line and "takes" in line for line in spoken)
                       >= moves - 1, f"Orca spoke every move and turn ({spoken})")
-        except TimeoutError as error:
-            check(False, str(error))
-        finally:
-            session.pump(0.5)
-            tolerated = LATE_QUESTION if with_orca else None
-            for name, output in session.all_logs().items():
-                bad = [line for line in output.splitlines() if FORBIDDEN_OUTPUT.search(line)
-                       and not (name == "app" and tolerated and tolerated.search(line))]
-                check(not bad, f"no at-spi complaint in the {name} output ({bad[:3]})")
-            check_game_silent(session, tolerated)
-            session.keep_files = bool(failures)
     finish("a11y")
 
 

@@ -18,6 +18,7 @@
 #include <set>
 
 #include "ui/app_icon.h"
+#include "ui/language.h"
 #include "ui/program_texts.h"
 
 namespace {
@@ -78,13 +79,8 @@ QMap<QString, QStringList> metadataTextsByLanguage(const QString& name) {
 
 // The languages whose translations are compiled into the program, English left out.
 QStringList shippedLanguages() {
-    QStringList languages;
-    for (const QString& file :
-         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("nimgame_*.qm")})) {
-        const QString language = file.mid(8).chopped(3);
-        if (language != QStringLiteral("en"))
-            languages << language;
-    }
+    QStringList languages = AvailableLanguages();
+    languages.removeAll(QStringLiteral("en"));
     return languages;
 }
 

@@ -4,6 +4,7 @@
 #include "store/game_record.h"
 
 #include "record_print.h"
+#include "store_helpers.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -22,23 +23,9 @@ namespace {
 constexpr TGameOutcome BeginnerWin{2, false, TComputerStrength::Beginner, true, false};
 constexpr TRecordKey BeginnerRow{2, false, TComputerStrength::Beginner};
 
-void WriteFile(const QString& path, const std::string& text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.data(), static_cast<qint64>(text.size()));
-}
-
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The lines written on standard error while act runs.
-int StderrLines(const std::function<void()>& act) {
-    testing::internal::CaptureStderr();
-    act();
-    const std::string text = testing::internal::GetCapturedStderr();
-    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
 class GameRecordTest : public testing::Test {

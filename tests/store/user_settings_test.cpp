@@ -3,10 +3,12 @@
 // back by the next run.
 #include "store/user_settings.h"
 
+#include "store_helpers.h"
+
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -55,20 +57,16 @@ TEST(UserSettingsTest, EachFileGivesWhatItCanAndTheDefaultsForTheRest) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("nimgame.conf"));
         if (!c.File.empty()) {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.File.data(), static_cast<qint64>(c.File.size()));
+            ASSERT_NO_FATAL_FAILURE(WriteFile(path, c.File));
         }
-        testing::internal::CaptureStderr();
-        const TUserSettings settings(path);
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(settings.Strength(), c.Strength);
-        EXPECT_EQ(settings.CoachOpen(), c.CoachOpen);
-        EXPECT_EQ(settings.ShowWinningMoves(), c.ShowWinningMoves);
-        EXPECT_EQ(settings.WindowPlace(TKeptWindow::Help), c.HelpPlace);
-        EXPECT_EQ(settings.WindowPlace(TKeptWindow::Statistics), std::nullopt);
-        EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n') == 1, c.StderrLines == 1) << said;
+        std::optional<TUserSettings> settings;
+        const std::string said = StderrText([&] { settings.emplace(path); });
+        EXPECT_EQ(settings->Strength(), c.Strength);
+        EXPECT_EQ(settings->CoachOpen(), c.CoachOpen);
+        EXPECT_EQ(settings->ShowWinningMoves(), c.ShowWinningMoves);
+        EXPECT_EQ(settings->WindowPlace(TKeptWindow::Help), c.HelpPlace);
+        EXPECT_EQ(settings->WindowPlace(TKeptWindow::Statistics), std::nullopt);
+        EXPECT_EQ(LineCount(said), c.StderrLines) << said;
     }
 }
 
@@ -86,15 +84,14 @@ TEST(UserSettingsTest, EverySettingIsReadBackByTheNextRun) {
         settings.SetWindowPlace(TKeptWindow::Statistics, statistics);
         settings.SetWindowPlace(TKeptWindow::Help, QRect(0, 0, 0, 0));  // not a size: not kept
     }
-    testing::internal::CaptureStderr();
-    const TUserSettings settings(path);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(settings.Strength(), TComputerStrength::Strong);
-    EXPECT_TRUE(settings.CoachOpen());
-    EXPECT_TRUE(settings.ShowWinningMoves());
-    EXPECT_EQ(settings.WindowPlace(TKeptWindow::Coach), coach);
-    EXPECT_EQ(settings.WindowPlace(TKeptWindow::Statistics), statistics);
-    EXPECT_EQ(settings.WindowPlace(TKeptWindow::Help), std::nullopt);
+    std::optional<TUserSettings> settings;
+    EXPECT_EQ(StderrText([&] { settings.emplace(path); }), "");
+    EXPECT_EQ(settings->Strength(), TComputerStrength::Strong);
+    EXPECT_TRUE(settings->CoachOpen());
+    EXPECT_TRUE(settings->ShowWinningMoves());
+    EXPECT_EQ(settings->WindowPlace(TKeptWindow::Coach), coach);
+    EXPECT_EQ(settings->WindowPlace(TKeptWindow::Statistics), statistics);
+    EXPECT_EQ(settings->WindowPlace(TKeptWindow::Help), std::nullopt);
 }
 
 }  // namespace

@@ -319,7 +319,7 @@ TEST_F(SpokenCourseTest, TheKeysMarksAndHintAreSpoken) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     Restore({"3", "4", "5", "0", "0"});
     const auto key = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        return Spoken([&] { QTest::keyClick(QApplication::focusWidget(), key, modifiers); });
+        return Spoken([&] { PressInFocus(key, modifiers); });
     };
     EXPECT_EQ(key(Qt::Key_2), QStringList{"1 token marked in row 2"});
     EXPECT_EQ(key(Qt::Key_2), QStringList{"2 tokens marked in row 2"});

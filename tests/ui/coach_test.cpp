@@ -18,22 +18,13 @@
 
 namespace {
 
-class CoachTest : public WindowTest {
+class CoachTest : public ActiveWindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-
     // Opens the coach by its key, and gives the keyboard back to the game: the offscreen platform
     // makes every window it shows the active one, which a window system need not.
     TCoachWindow& OpenCoach() {
         if (form.Coach() == nullptr || !form.Coach()->isVisible()) {
-            Key(Qt::Key_C);
+            PressInFocus(Qt::Key_C);
             EXPECT_TRUE(QTest::qWaitForWindowExposed(form.Coach()));
             QTest::qWait(10);
             ActivateForm();
@@ -73,9 +64,9 @@ TEST_F(CoachTest, LinesFollowEveryChangeOfTheGame) {
                                           "With perfect play the game ends in 11 more moves."};
     EXPECT_EQ(Lines(), start);
 
-    Key(Qt::Key_1);
-    Key(Qt::Key_1);
-    Key(Qt::Key_T);
+    PressInFocus(Qt::Key_1);
+    PressInFocus(Qt::Key_1);
+    PressInFocus(Qt::Key_T);
     const QStringList afterMove =
         BoardLines({"1 token, 00001", "4 tokens, 00100", "5 tokens, 00101", "0 tokens, 00000",
                     "0 tokens, 00000"},
@@ -85,9 +76,9 @@ TEST_F(CoachTest, LinesFollowEveryChangeOfTheGame) {
             "position.",
             "With perfect play the game ends in 10 more moves."};
     EXPECT_EQ(Lines(), afterMove);
-    Key(Qt::Key_Z, Qt::ControlModifier);
+    PressInFocus(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Lines(), start);
-    Key(Qt::Key_Y, Qt::ControlModifier);
+    PressInFocus(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Lines(), afterMove);
 
     // One token, one move: the singular; then the end, with the result.
@@ -97,8 +88,8 @@ TEST_F(CoachTest, LinesFollowEveryChangeOfTheGame) {
                                    "00001") +
                         QStringList{"Human #1 can win. Winning moves: take 1 from row 3.",
                                     "With perfect play the game ends in 1 more move."}));
-    Key(Qt::Key_3);
-    Key(Qt::Key_T);
+    PressInFocus(Qt::Key_3);
+    PressInFocus(Qt::Key_T);
     const QStringList empty = BoardLines(QStringList(NbrRows, "0 tokens, 00000"), "00000");
     EXPECT_EQ(Lines(), QStringList{"Human #1 wins!"} + empty);
 
@@ -140,7 +131,7 @@ TEST_F(CoachTest, LinesFollowEveryChangeOfTheGame) {
     }
     EXPECT_EQ(read, coach.Lines());
 
-    Key(Qt::Key_C);
+    PressInFocus(Qt::Key_C);
     EXPECT_FALSE(coach.isVisible());
 }
 
@@ -181,15 +172,15 @@ TEST_F(CoachTest, WinningMovesAreMarkedOnTheBoardOnlyWhenAsked) {
     EXPECT_EQ(Marks(), none);
     EXPECT_EQ(form.Panel1->grab().toImage(), plain);
     coach.ShowMovesBox()->setChecked(true);
-    Key(Qt::Key_C);
+    PressInFocus(Qt::Key_C);
     EXPECT_EQ(Marks(), none) << "the coach closed";
     OpenCoach();
     EXPECT_EQ(Marks(), (std::array<int, NbrRows>{4, 4, 4, 0, 0}));
 
     form.PlayerGrp->SetItemIndex(2);  // Human vs. Computer
     Restore({"7", "5", "6", "0", "0"});
-    Key(Qt::Key_1);
-    Key(Qt::Key_T);
+    PressInFocus(Qt::Key_1);
+    PressInFocus(Qt::Key_T);
     ASSERT_TRUE(game().ComputerMoving());
     EXPECT_EQ(Marks(), none) << "while the computer moves";
     WaitForComputer();
@@ -205,13 +196,7 @@ TEST_F(CoachTest, TheAnnouncementEndsWithTheVerdict) {
         return messages.isEmpty() ? QString() : messages.back();
     };
     const auto take = [&](int row, int tokens) {
-        return [&, row, tokens] {
-            Press(row, 0);
-            if (tokens > 1) {
-                Press(row, tokens - 1, Qt::ShiftModifier);
-            }
-            ClickTake();
-        };
+        return [&, row, tokens] { TakeByMouse(row, 0, tokens - 1); };
     };
     EXPECT_EQ(spoken(take(2, 1)),
               "Human #1 takes 1 token from row 3. 11 tokens left. Your turn Human #2");
@@ -263,9 +248,8 @@ class BoardMenuTest : public CoachTest {
 
     void CloseMenu() {
         if (QMenu* menu = Menu()) {
-            menu->close();
+            ::CloseMenu(menu);
             QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         ActivateForm();
     }
@@ -293,9 +277,9 @@ TEST_F(BoardMenuTest, OpensWhereItShouldWithTheKeyTablesItems) {
     EXPECT_TRUE(form.Coach()->isVisible());
     CloseMenu();
 
-    Key(Qt::Key_1);
-    Key(Qt::Key_T);
-    Key(Qt::Key_F10, Qt::ShiftModifier);
+    PressInFocus(Qt::Key_1);
+    PressInFocus(Qt::Key_T);
+    PressInFocus(Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_NE(Menu(), nullptr);
     EXPECT_EQ(Items().mid(0, 4),
               (QStringList{"Hint\tH", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z (disabled)",
@@ -316,7 +300,7 @@ TEST_F(BoardMenuTest, OpensWhereItShouldWithTheKeyTablesItems) {
 
     form.PlayerGrp->SetItemIndex(1);
     ASSERT_TRUE(game().ComputerMoving());
-    Key(Qt::Key_Menu);
+    PressInFocus(Qt::Key_Menu);
     ASSERT_NE(Menu(), nullptr);
     EXPECT_EQ(Items().front(), "Hint\tH (disabled)") << "during the computer's move";
     CloseMenu();
@@ -328,7 +312,7 @@ TEST_F(BoardMenuTest, TheStrengthSubmenuShowsAndChoosesTheLevel) {
     form.PlayerGrp->SetItemIndex(2);  // Human vs. Computer
     Restore({"3", "4", "5", "0", "0"});
     const auto levels = [&] {
-        Key(Qt::Key_Menu);
+        PressInFocus(Qt::Key_Menu);
         QMenu* submenu = Menu()->findChild<QMenu*>(QStringLiteral("StrengthMenu"));
         EXPECT_NE(submenu, nullptr);
         QStringList items;
@@ -350,7 +334,7 @@ TEST_F(BoardMenuTest, TheStrengthSubmenuShowsAndChoosesTheLevel) {
     EXPECT_EQ(levels().second, (QStringList{"Perfect (checked)", "Strong", "Fair", "Beginner"}));
     CloseMenu();
     for (const auto& [modifiers, expected] : steps) {
-        Key(Qt::Key_L, modifiers);
+        PressInFocus(Qt::Key_L, modifiers);
         EXPECT_EQ(levels().second, expected);
         CloseMenu();
     }
@@ -363,8 +347,8 @@ TEST_F(BoardMenuTest, TheStrengthSubmenuShowsAndChoosesTheLevel) {
     for (const TChoice choice :
          {TChoice{2, TComputerStrength::Fair, true}, TChoice{2, TComputerStrength::Fair, false},
           TChoice{0, TComputerStrength::Perfect, true}}) {
-        Key(Qt::Key_1);
-        Key(Qt::Key_T);
+        PressInFocus(Qt::Key_1);
+        PressInFocus(Qt::Key_T);
         WaitForComputer();
         const QStringList played = Log();
         levels().first->actions()[choice.Item]->trigger();

@@ -10,13 +10,8 @@
 
 namespace {
 
-class StrengthWindowTest : public WindowTest {
+class StrengthWindowTest : public ActiveWindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
     QString AboutLine() const {
         return form.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))->text();
     }

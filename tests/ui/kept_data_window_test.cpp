@@ -49,9 +49,7 @@ class KeptDataWindowTest : public testing::Test {
     }
 
     void Restore(const std::array<std::string, 5>& counts) {
-        for (int row = 0; row < 5; ++row) {
-            setup.Boardgrid->SetCells(1, row + 1, counts[row]);
-        }
+        SetBoardCounts(setup, counts);
         QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
     }
 
@@ -73,11 +71,6 @@ class KeptDataWindowTest : public testing::Test {
         }
         ADD_FAILURE() << "no menu item " << text.toStdString();
         return {menu, nullptr};
-    }
-
-    static void CloseMenu(QMenu* menu) {
-        menu->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QRect Board() const { return {form->Panel1->mapToGlobal(QPoint(0, 0)), form->Panel1->size()}; }

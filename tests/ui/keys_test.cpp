@@ -18,16 +18,11 @@ struct TKey {
     Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
 };
 
-class KeysTest : public WindowTest {
+class KeysTest : public ActiveWindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
     void Type(const std::vector<TKey>& keys) {
         for (const TKey& key : keys) {
-            QTest::keyClick(QApplication::focusWidget(), key.Key, key.Modifiers);
+            PressInFocus(key.Key, key.Modifiers);
         }
     }
 

@@ -55,7 +55,7 @@ TEST_F(WindowTest, FocusStartsOnTakeAndTabWalksTheControls) {
     const QList<QWidget*> order = {form.NewGameBtn, Item(form.TypeRGrp, 0), Item(form.PlayerGrp, 0),
                                    form.PlayList,   form.RestoreBtn,        form.TakeBtn};
     for (QWidget* expected : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        PressInFocus(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), expected)
             << QApplication::focusWidget()->objectName().toStdString();
     }

@@ -93,11 +93,7 @@ TEST_P(WholeGameTest, EndsWithTheRightResult) {
             break;
         }
         const auto [row, first, last] = PickRandomRun(Sizes(), random);
-        Press(row, first);
-        if (last != first) {
-            Press(row, last, Qt::ShiftModifier);
-        }
-        ClickTake();
+        TakeByMouse(row, first, last);
     }
     for (const QString& line : Log()) {
         movers << line.section(" takes ", 0, 0);

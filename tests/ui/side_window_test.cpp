@@ -24,10 +24,6 @@ void PressCloseButton(QWidget& window) {
                       Qt::LeftButton);
 }
 
-void PressInFocus(Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget(), key);
-}
-
 struct TClosing {
     const char* Window;
     const char* How;
@@ -83,7 +79,7 @@ class SideWindowTest : public WindowTest {
 
     // The coach as the game opens it, by its key; then the player goes over to it.
     TCoachWindow& ShowCoach() {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+        PressInFocus(Qt::Key_C);
         TCoachWindow& coach = *form.Coach();
         coach.activateWindow();
         return coach;

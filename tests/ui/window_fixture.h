@@ -1,12 +1,14 @@
 // A shown main window with its setup dialog on a short computer pause, and helpers that act on it
-// as a player does: presses on the tokens' places, clicks on the buttons, typed counts, and work
-// done while the setup dialog is open.
+// as a player does: presses on the tokens' places, clicks on the buttons, typed counts, keys in the
+// focused widget, a closed menu, and work done while the setup dialog is open.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +23,24 @@
 #include "setup/U_Setup.h"
 #include "ui/U_Main.h"
 #include "ui/board_panel.h"
+
+// Puts the counts into the setup dialog's grid, row by row.
+inline void SetBoardCounts(TSetupDlg& setup, const std::array<std::string, 5>& counts) {
+    for (int row = 0; row < 5; ++row) {
+        setup.Boardgrid->SetCells(1, row + 1, counts[row]);
+    }
+}
+
+// Presses the key in the widget that has the keyboard focus, as a player's key goes.
+inline void PressInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Closes a menu that deletes itself on closing, and lets it be deleted now.
+inline void CloseMenu(QMenu* menu) {
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 class WindowTest : public testing::Test {
   protected:
@@ -38,11 +58,7 @@ class WindowTest : public testing::Test {
     const TNimGame& game() const { return form.Game(); }
     const TGameState& state() const { return game().State(); }
 
-    void SetCounts(const std::array<std::string, 5>& counts) {
-        for (int row = 0; row < 5; ++row) {
-            setup.Boardgrid->SetCells(1, row + 1, counts[row]);
-        }
-    }
+    void SetCounts(const std::array<std::string, 5>& counts) { SetBoardCounts(setup, counts); }
 
     // Sets the counts and starts a game on them with Restore game.
     void Restore(const std::array<std::string, 5>& counts) {
@@ -61,6 +77,16 @@ class WindowTest : public testing::Test {
     }
 
     void ClickTake() { QTest::mouseClick(form.TakeBtn, Qt::LeftButton); }
+
+    // Takes the tokens first to last of a row by mouse: a press on the first, a Shift-press on the
+    // last, then Take.
+    void TakeByMouse(int row, int first, int last) {
+        Press(row, first);
+        if (last != first) {
+            Press(row, last, Qt::ShiftModifier);
+        }
+        ClickTake();
+    }
 
     // Runs whileOpen with the setup dialog open, then closes it by OK or by its close box.
     void WithDialogOpen(const std::function<void()>& whileOpen, bool ok) {
@@ -105,5 +131,14 @@ class WindowTest : public testing::Test {
             messages << arguments[0].toString();
         }
         return messages;
+    }
+};
+
+// A WindowTest whose window is also the active one, so that keys reach its focused widget.
+class ActiveWindowTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 };

@@ -1,0 +1,33 @@
+// Helpers shared by the store's tests: a file written with exactly the given bytes, and what a
+// piece of code says on standard error, as text or as a count of lines.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+inline void WriteFile(const QString& path, const std::string& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+// What is written on standard error while act runs.
+inline std::string StderrText(const std::function<void()>& act) {
+    testing::internal::CaptureStderr();
+    act();
+    return testing::internal::GetCapturedStderr();
+}
+
+inline int LineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The lines written on standard error while act runs.
+inline int StderrLines(const std::function<void()>& act) {
+    return LineCount(StderrText(act));
+}
