@@ -92,7 +92,7 @@ class TForm1 : public QWidget, private TGameView {
     bool InputBlocked() const override;
     const TGameTexts& Texts() const override { return gameTexts_; }
     void ToggleCoach();
-    void KeepCoachSettings();
+    bool KeepCoachSettings();
     void ReopenCoachIfKeptOpen();
     void FollowGameInCoach();
     TCoachPosition CoachPosition() const;

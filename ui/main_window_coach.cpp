@@ -6,10 +6,8 @@
 // user's settings; it opens beside the main window, or at its kept place from the last run when
 // that is clear of the board.
 #include <QCheckBox>
-#include <QScreen>
 
 #include "game/texts.h"
-#include "platform/window_placement.h"
 #include "store/user_data.h"
 #include "ui/U_Main.h"
 #include "ui/board_panel.h"
@@ -22,35 +20,29 @@ void TForm1::ToggleCoach() {
         coach_->close();
         return;
     }
-    const bool made = coach_ == nullptr;
-    if (made) {
+    bool keptPlaceTaken = false;
+    if (coach_ == nullptr) {
         coach_ = new TCoachWindow(this);
         coach_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keys keep playing the game
         connect(coach_, &TCoachWindow::ShowWinningMovesChanged, this, &TForm1::FollowGameInCoach);
         connect(coach_, &TCoachWindow::VisibilityChanged, this, &TForm1::FollowGameInCoach);
-        KeepCoachSettings();
+        keptPlaceTaken = KeepCoachSettings();
     }
     coach_->ShowPosition(CoachPosition());
     coach_->adjustSize();
     const QSize frameExtra = frameGeometry().size() - geometry().size();
     const QRect board(Panel1->mapToGlobal(QPoint(0, 0)), Panel1->size());
-    // The kept place is taken only when it lay on a screen (see KeepWindowPlace).
-    const std::optional<QRect> kept =
-        userData_ != nullptr ? userData_->Settings().WindowPlace(TKeptWindow::Coach) : std::nullopt;
-    const bool keptPlaceClear =
-        made && kept && coach_->pos() == kept->topLeft() &&
-        !QRect(coach_->pos(), coach_->size() + frameExtra).intersects(board);
-    if (const QScreen* screen = this->screen(); screen != nullptr && !keptPlaceClear) {
-        coach_->move(
-            PlaceBeside(coach_->size() + frameExtra, frameGeometry(), screen->availableGeometry()));
+    if (!keptPlaceTaken || QRect(coach_->pos(), coach_->size() + frameExtra).intersects(board)) {
+        coach_->PlaceBesideGame();
     }
     coach_->show();
 }
 
-// The coach takes its kept check box and place, and keeps them and whether it is open.
-void TForm1::KeepCoachSettings() {
+// The coach takes its kept check box and place, and keeps them and whether it is open. Whether
+// it took a kept place.
+bool TForm1::KeepCoachSettings() {
     if (userData_ == nullptr) {
-        return;
+        return false;
     }
     TUserSettings& settings = userData_->Settings();
     coach_->ShowMovesBox()->setChecked(settings.ShowWinningMoves());
@@ -62,7 +54,7 @@ void TForm1::KeepCoachSettings() {
             settings.SetCoachOpen(coach_->isVisible());
         }
     });
-    KeepWindowPlace(*coach_, settings, TKeptWindow::Coach);
+    return KeepWindowPlace(*coach_, settings, TKeptWindow::Coach);
 }
 
 // At start-up, with the first game: the coach opens again if it was open when the last run ended.

@@ -42,7 +42,7 @@ void TSideWindow::showEvent(QShowEvent* event) {
         game->winId();
         windowHandle()->setTransientParent(game->windowHandle());
         if (!testAttribute(Qt::WA_Moved) && game->isVisible()) {
-            PlaceBesideGame(*game);
+            PlaceBesideGame();
         }
     }
     QWidget::showEvent(event);
@@ -50,10 +50,12 @@ void TSideWindow::showEvent(QShowEvent* event) {
 
 // The game's own frame stands in for this window's, which the window manager adds only once the
 // window is mapped.
-void TSideWindow::PlaceBesideGame(const QWidget& game) {
-    if (const QScreen* screen = game.screen()) {
-        const QSize frameExtra = game.frameGeometry().size() - game.geometry().size();
-        move(PlaceBeside(size() + frameExtra, game.frameGeometry(), screen->availableGeometry()));
+void TSideWindow::PlaceBesideGame() {
+    const QWidget* owner = parentWidget();
+    const QWidget* game = owner != nullptr ? owner->window() : nullptr;
+    if (const QScreen* screen = game != nullptr ? game->screen() : nullptr) {
+        const QSize frameExtra = game->frameGeometry().size() - game->geometry().size();
+        move(PlaceBeside(size() + frameExtra, game->frameGeometry(), screen->availableGeometry()));
     }
 }
 

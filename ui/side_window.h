@@ -19,6 +19,8 @@ class TSideWindow : public QWidget {
 
     // Shows the window, restored if it was minimised, raised and active.
     void ShowAndRaise();
+    // Moves the window beside the game window, the owner's window.
+    void PlaceBesideGame();
 
   protected:
     // Another key that closes the window, beside Escape.
@@ -29,7 +31,4 @@ class TSideWindow : public QWidget {
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-
-  private:
-    void PlaceBesideGame(const QWidget& game);
 };

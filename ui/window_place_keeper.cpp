@@ -39,14 +39,17 @@ bool OnAScreen(const QRect& place) {
 
 }  // namespace
 
-void KeepWindowPlace(QWidget& window, TUserSettings& settings, TKeptWindow which) {
+bool KeepWindowPlace(QWidget& window, TUserSettings& settings, TKeptWindow which) {
+    bool placed = false;
     if (const std::optional<QRect> place = settings.WindowPlace(which)) {
         const QSize size = place->size().expandedTo(window.minimumSize());
-        if (OnAScreen(*place)) {
+        placed = OnAScreen(*place);
+        if (placed) {
             window.setGeometry(QRect(place->topLeft(), size));
         } else {
             window.resize(size);
         }
     }
     window.installEventFilter(new TWindowPlaceKeeper(window, settings, which));
+    return placed;
 }

@@ -8,4 +8,5 @@
 
 class QWidget;
 
-void KeepWindowPlace(QWidget& window, TUserSettings& settings, TKeptWindow which);
+// Whether the window took a kept place.
+bool KeepWindowPlace(QWidget& window, TUserSettings& settings, TKeptWindow which);
