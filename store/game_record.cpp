@@ -30,12 +30,16 @@ QString TGameRecord::FilePath() const {
     return QDir(folder_).filePath(QStringLiteral("statistics.txt"));
 }
 
+QString TGameRecord::LockPath() const {
+    return FilePath() + QStringLiteral(".lock");
+}
+
 void TGameRecord::Add(const TGameOutcome& outcome) {
     if (!QDir().mkpath(folder_)) {
         CannotSave(tr("the folder cannot be made"));
         return;
     }
-    QLockFile lock(FilePath() + QStringLiteral(".lock"));
+    QLockFile lock(LockPath());
     if (!lock.tryLock(LockTimeoutMs)) {
         CannotSave(lock.error() == QLockFile::LockFailedError ? tr("another NIM holds its lock")
                                                               : tr("its lock cannot be made"));
@@ -52,13 +56,13 @@ void TGameRecord::Add(const TGameOutcome& outcome) {
 }
 
 TRecordTable TGameRecord::Read() {
-    QLockFile lock(FilePath() + QStringLiteral(".lock"));
+    QLockFile lock(LockPath());
     const bool locked = QDir().mkpath(folder_) && lock.tryLock(LockTimeoutMs);
     return Load(locked).value_or(TRecordTable{});
 }
 
 bool TGameRecord::Reset() {
-    QLockFile lock(FilePath() + QStringLiteral(".lock"));
+    QLockFile lock(LockPath());
     if (!QDir().mkpath(folder_) || !lock.tryLock(LockTimeoutMs) || !Save({})) {
         CannotSave(tr("the file cannot be written"));
         return false;

@@ -40,6 +40,7 @@ class TGameRecord {
     QString Notice() const { return notice_; }
 
   private:
+    QString LockPath() const;  // the lock that makes each read and write of the file whole
     std::optional<TRecordTable> Load(bool mayKeepAside);
     bool Save(const TRecordTable& table);
     bool KeepAside();

@@ -12,7 +12,7 @@ constexpr std::array<std::string_view, 3> PairingKeys{"human-human", "computer-h
 constexpr std::array<std::string_view, 2> PlayTypeKeys{"last-taker-wins", "last-taker-loses"};
 constexpr std::string_view NoLevel = "-";
 constexpr std::string_view EndLine = "end";
-constexpr int MaxCount = 999'999'999;
+constexpr int MaxRecordCount = 999'999'999;
 
 template <std::size_t N>
 std::optional<int> IndexIn(const std::array<std::string_view, N>& keys, std::string_view key) {
@@ -36,11 +36,11 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-std::optional<int> ReadCount(std::string_view text) {
+std::optional<int> ReadRecordCount(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 ||
-        value > MaxCount) {
+        value > MaxRecordCount) {
         return std::nullopt;
     }
     return value;
@@ -69,7 +69,7 @@ bool ReadRow(std::string_view line, TRecordTable& table) {
     }
     std::array<int, 4> counts{};
     for (std::size_t field = 0; field < counts.size(); ++field) {
-        const std::optional<int> count = ReadCount(fields[3 + field]);
+        const std::optional<int> count = ReadRecordCount(fields[3 + field]);
         if (!count) {
             return false;
         }
