@@ -73,11 +73,12 @@ def token_place(name, texts=ENGLISH):
     return None
 
 
-def type_board(session, counts, while_editing=None, texts=ENGLISH):
+def type_board(session, counts, while_editing=None, on_ok=None, texts=ENGLISH):
     """Sets up a board through the setup dialog by keyboard: Ctrl+N, each row's count typed into
     the grid, then OK. The keyboard focus returns to where it was in the main window.
     while_editing, when given, is called while the first row's cell editor is open, its count
-    typed. texts: the language the dialog speaks."""
+    typed; on_ok once the focus has gone to OK, before it is pressed. texts: the language the
+    dialog speaks."""
     session.key("ctrl+n")
     session.wait_for_node(role="dialog", name=texts.tr("TSetupDlg", "Make a new NIM board"))
     session.key("Tab")
@@ -86,7 +87,10 @@ def type_board(session, counts, while_editing=None, texts=ENGLISH):
         if row == 0 and while_editing:
             while_editing()
         session.key("Return", "Down")
-    session.key("shift+Tab", "Return")
+    session.key("shift+Tab")
+    if on_ok:
+        on_ok()
+    session.key("Return")
 
 
 def _require(program):

@@ -11,7 +11,9 @@ it); and no process may print at-spi's "invalid signature" warning or Qt's compl
 objects that are gone. When Orca is installed it runs too, and what its debug log says it spoke
 must hold the same messages: it runs headless, its speech to a server that needs no sound device
 (see orca_headless.py), and its debug log says what it spoke. Orca runs from before the board is
-typed, so the setup grid's cell editor too must be followed by Orca and draw no warning.
+typed, so the setup grid's cell editor too must be followed by Orca and draw no warning. With Orca
+the game is played the way a listening player plays it: after the new board and after each move
+the test waits until Orca has said the message before it acts again (see OrcaListener).
 
 Usage: speech_events_test.py <path-to-nimgame>. Exits 0 when every check passes.
 """
@@ -52,6 +54,33 @@ def spoken_notifications(session):
     return [line for line in session.spoken() if line.startswith("notification ")]
 
 
+class OrcaListener:
+    """Checks that Orca speaks each message, the way a player who listens hears them. One
+    notification object carries every message, and Orca reads its name when it speaks: when Orca
+    runs behind (a slow machine, the setup grid's typing still being read), it passes over a
+    notification that the object has replaced meanwhile and speaks only the newest. So the test
+    waits until Orca has said a message before it acts again."""
+
+    def __init__(self, session):
+        self.session = session
+        self.heard = len(spoken_notifications(session))
+
+    def expect(self, text, what):
+        """Checks that Orca says text as a notification after the ones heard so far."""
+        def new_lines():
+            return spoken_notifications(self.session)[self.heard:]
+
+        try:
+            self.session.wait_until(
+                lambda: any(line.startswith(f"notification {text}") for line in new_lines()),
+                timeout=20, what=f"Orca to say {text!r}")
+            said = True
+        except TimeoutError:
+            said = False
+        check(said, f"{what}: Orca said {text!r} ({new_lines()})")
+        self.heard += len(new_lines())
+
+
 def wait_for_orca_in_editor(session):
     """Orca ignores the focus of an object that is no child of its parent: it must follow the
     focus into the setup grid's open cell editor."""
@@ -59,16 +88,33 @@ def wait_for_orca_in_editor(session):
                        what="Orca to follow the focus into the setup grid's cell editor")
 
 
+def wait_for_orca_on_ok(session):
+    """Orca has read the grid's typing once its focus is on OK. Pressed before, OK would bring the
+    new board's message while Orca still holds more than 50 events, and Orca drops a notification
+    then (it keeps only what concerns the focus in such a flood): a listening player hears OK
+    first."""
+    session.wait_until(lambda: session.orca_focus()[-1:] == [("push button", "OK")], timeout=20,
+                       what="Orca to follow the focus to OK")
+
+
 def play(session, counts, with_orca):
     take = session.wait_for_node(role="push button", name="Take")
     session.wait_until(lambda: "focused" in session.states(take), what="the focus on Take")
+    orca = None
     if with_orca:
         session.start_orca()
-    type_board(session, counts, (lambda: wait_for_orca_in_editor(session)) if with_orca else None)
+        orca = OrcaListener(session)
+    if with_orca:
+        type_board(session, counts, lambda: wait_for_orca_in_editor(session),
+                   lambda: wait_for_orca_on_ok(session))
+    else:
+        type_board(session, counts)
     board = session.wait_for_node(role="panel", name="Board")
     session.wait_until(lambda: sorted(map(len, board_rows(board).values())) == sorted(counts)
                        and "focused" in session.states(take),
                        what=f"the board {counts} and the focus back on Take")
+    if orca:
+        orca.expect(f"{sum(counts)} tokens on the board. Your turn Human #1", "the new board")
     events = session.listen("object:state-changed", "object:children-changed", "focus:")
 
     move = 0
@@ -104,6 +150,8 @@ def play(session, counts, with_orca):
         else:
             expected = f"{line}. Human #{player} wins!"
         check(said[-1] == expected, f"move {move}: said {said[-1]!r}, expected {expected!r}")
+        if orca:
+            orca.expect(expected, f"move {move}")
         removed = events.of_type("object:children-changed:remove")
         check(len(removed) == taken and all(e["name"] == "Board" for e in removed),
               f"move {move}: {taken} children removed from the board ({len(removed)})")
@@ -131,7 +179,8 @@ def play(session, counts, with_orca):
     expected = f"{board.childCount} tokens on the board. Your turn Human #1"
     check(events.notifications()[-1:] == [expected],
           f"a new game: said {events.notifications()}, expected {expected!r}")
-    return move
+    if orca:
+        orca.expect(expected, "a new game")
 
 
 def main():
@@ -154,15 +203,7 @@ def main():
                 check(not bad, f"no at-spi complaint in the {name} output ({bad[:3]})")
 
         with checked_session(session, end_checks=no_complaints, tolerated=tolerated):
-            moves = play(session, counts, with_orca)
-            if with_orca:
-                session.wait_until(
-                    lambda: any("wins!" in line for line in spoken_notifications(session)),
-                    timeout=10, what="Orca to speak the result")
-                spoken = spoken_notifications(session)
-                check(any("wins!" in line for line in spoken), "Orca spoke the result")
-                check(sum("Your turn" in line and "takes" in line for line in spoken)
-                      >= moves - 1, f"Orca spoke every move and turn ({spoken})")
+            play(session, counts, with_orca)
     finish("a11y")
 
 
