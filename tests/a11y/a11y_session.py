@@ -368,6 +368,14 @@ class A11ySession:
                 return
             time.sleep(0.01)
 
+    def require_app_running(self):
+        """Raises SessionError, with what the game printed (a sanitizer's report, say), once the
+        game has ended: a wait for it would otherwise last until the test's time is up."""
+        process = getattr(self, "app_process", None)
+        if process is not None and process.poll() is not None:
+            raise SessionError(f"the game ended early (exit code {process.returncode}): "
+                               + self.log("app"))
+
     def wait_until(self, predicate, timeout=10.0, what="a condition"):
         deadline = time.monotonic() + timeout
         while True:
@@ -381,6 +389,7 @@ class A11ySession:
                 result = None
             if result:
                 return result
+            self.require_app_running()
             if time.monotonic() >= deadline:
                 raise TimeoutError(f"timed out after {timeout} s waiting for {what}")
             time.sleep(0.05)
@@ -390,8 +399,7 @@ class A11ySession:
         pid = self.app_process.pid
 
         def find():
-            if self.app_process.poll() is not None:
-                raise SessionError("the game ended early: " + self.log("app"))
+            self.require_app_running()
             desktop = self.registry.getDesktop(0)
             for index in range(desktop.childCount):
                 app = desktop.getChildAtIndex(index)
