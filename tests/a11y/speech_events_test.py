@@ -104,7 +104,6 @@ def play(session, counts, with_orca):
     if with_orca:
         session.start_orca()
         orca = OrcaListener(session)
-    if with_orca:
         type_board(session, counts, lambda: wait_for_orca_in_editor(session),
                    lambda: wait_for_orca_on_ok(session))
     else:
