@@ -142,6 +142,7 @@ class A11ySession:
         os.makedirs(self.workdir)
         self.processes = []  # (name, Popen), in start order
         self.registry = None
+        self.app_process = None
         self._stderr_saved = None
         self.keep_files = False  # set to keep the logs in workdir after the session
 
@@ -371,7 +372,7 @@ class A11ySession:
     def require_app_running(self):
         """Raises SessionError, with what the game printed (a sanitizer's report, say), once the
         game has ended: a wait for it would otherwise last until the test's time is up."""
-        process = getattr(self, "app_process", None)
+        process = self.app_process
         if process is not None and process.poll() is not None:
             raise SessionError(f"the game ended early (exit code {process.returncode}): "
                                + self.log("app"))
