@@ -1,16 +1,21 @@
 // Tests of the computer player's choice of move: a table of known boards with the move each must
-// get, then every board of up to seven tokens a row, in both play types, judged against a game-tree
-// search of its own that knows nothing of nim-sums: every move must be legal, must win whenever the
-// board can be won, and must follow the fallback rules where it cannot.
+// get, then every board of up to seven tokens a row, in both play types, judged against the tests'
+// game tree (game_tree.h), which knows nothing of nim-sums: every move must be legal, must be one
+// of the tree's winning moves whenever the board can be won, and must follow the fallback rule
+// where it cannot.
 #include "game/computer_player.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "game_tree.h"
 
 using TSizes = std::array<int, NbrRows>;
 
@@ -24,6 +29,15 @@ std::string Describe(const TSizes& sizes) {
     std::ostringstream out;
     for (int row = 0; row < NbrRows; ++row) {
         out << (row == 0 ? "" : ",") << sizes[row];
+    }
+    return out.str();
+}
+
+std::string Describe(const std::vector<TWinningMove>& moves) {
+    std::ostringstream out;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        out << (i == 0 ? "" : " ") << "{Row " << moves[i].Row << ", Count " << moves[i].Count
+            << "}";
     }
     return out.str();
 }
@@ -55,54 +69,11 @@ TEST(ComputerPlayerTest, KnownBoardsGetTheirMoves) {
     }
 }
 
-// Every board with 0 to MaxTokens tokens a row, numbered with one base-Base digit per row.
-constexpr int MaxTokens = 7;
-constexpr int Base = MaxTokens + 1;
-constexpr int NbrBoards = Base * Base * Base * Base * Base;
-static_assert(NbrRows == 5);
-
-constexpr int RowWeight(int row) {
-    int weight = 1;
-    for (int i = 0; i < row; ++i) {
-        weight *= Base;
-    }
-    return weight;
-}
-
-TSizes SizesOf(int board) {
-    TSizes sizes{};
-    for (int row = 0; row < NbrRows; ++row) {
-        sizes[row] = board / RowWeight(row) % Base;
-    }
-    return sizes;
-}
-
-int BoardOf(const TSizes& sizes) {
-    int board = 0;
-    for (int row = 0; row < NbrRows; ++row) {
-        board += sizes[row] * RowWeight(row);
-    }
-    return board;
-}
-
-// For every board, whether the player about to move can force a win. Every move lowers the board's
-// number, so one pass upwards from the empty board settles them all.
-std::vector<bool> SolveAllBoards(bool lastTakerLoses) {
-    std::vector<bool> wins(NbrBoards);
-    wins[0] = lastTakerLoses;  // the opponent just took the last token
-    for (int board = 1; board < NbrBoards; ++board) {
-        const TSizes sizes = SizesOf(board);
-        for (int row = 0; row < NbrRows && !wins[board]; ++row) {
-            for (int take = 1; take <= sizes[row] && !wins[board]; ++take) {
-                wins[board] = !wins[board - take * RowWeight(row)];
-            }
-        }
-    }
-    return wins;
-}
-
-::testing::AssertionResult MoveIsSound(const TSizes& sizes, bool lastTakerLoses,
-                                       const std::vector<bool>& wins) {
+// Judges the computer's move on one board against the game tree: it must be legal, one of the
+// tree's winning moves whenever there is one (in the last-taker-loses end game, where exactly one
+// row holds more than one token, that move is the only one), and otherwise one token from the
+// largest row, the topmost of equal rows.
+::testing::AssertionResult MoveIsSound(const TSizes& sizes, bool lastTakerLoses, TGameTree& tree) {
     const TComputerMove move = ChooseComputerMove(sizes, lastTakerLoses);
     auto fail = [&]() {
         return ::testing::AssertionFailure()
@@ -112,45 +83,31 @@ std::vector<bool> SolveAllBoards(bool lastTakerLoses) {
     if (move.Row < 0 || move.Row >= NbrRows || move.Count < 1 || move.Count > sizes[move.Row]) {
         return fail() << "not a legal move";
     }
-
-    int singleRows = 0;
-    int largerRows = 0;
-    int largerRow = 0;
-    int largest = 0;
-    for (int row = 0; row < NbrRows; ++row) {
-        singleRows += sizes[row] == 1 ? 1 : 0;
-        if (sizes[row] > 1) {
-            ++largerRows;
-            largerRow = row;
+    const std::vector<TWinningMove> winning = tree.WinningMoves(sizes, lastTakerLoses);
+    if (!winning.empty()) {
+        if (std::find(winning.begin(), winning.end(), TWinningMove{move.Row, move.Count}) ==
+            winning.end()) {
+            return fail() << "the board can be won, by " << Describe(winning)
+                          << ", but this move leaves the opponent a win";
         }
-        if (sizes[row] > sizes[largest]) {
-            largest = row;
-        }
+        return ::testing::AssertionSuccess();
     }
-    if (lastTakerLoses && largerRows == 1) {
-        const int count = sizes[largerRow] - (singleRows % 2 == 1 ? 0 : 1);
-        if (move != TComputerMove{largerRow, count}) {
-            return fail() << "end game wants " << count << " from row " << largerRow;
-        }
-    }
-
-    const int board = BoardOf(sizes);
-    if (wins[board]) {
-        if (wins[board - move.Count * RowWeight(move.Row)]) {
-            return fail() << "the board can be won but this move leaves the opponent a win";
-        }
-    } else if (move != TComputerMove{largest, 1}) {
+    const auto largest =
+        static_cast<int>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+    if (move != TComputerMove{largest, 1}) {
         return fail() << "a lost board wants 1 from row " << largest;
     }
     return ::testing::AssertionSuccess();
 }
 
 TEST(ComputerPlayerTest, EveryBoardGetsASoundMove) {
+    TGameTree tree;
     for (const bool lastTakerLoses : {false, true}) {
-        const std::vector<bool> wins = SolveAllBoards(lastTakerLoses);
-        for (int board = 1; board < NbrBoards; ++board) {
-            ASSERT_TRUE(MoveIsSound(SizesOf(board), lastTakerLoses, wins));
-        }
+        ForEveryBoard(7, TBoardOrder::EveryOrder, [&](const TSizes& sizes) {
+            if (sizes != TSizes{}) {
+                ASSERT_TRUE(MoveIsSound(sizes, lastTakerLoses, tree));
+            }
+        });
     }
 }
 
