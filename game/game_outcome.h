@@ -4,9 +4,10 @@
 #pragma once
 
 #include "game/computer_strength.h"
+#include "game/pairing.h"
 
 struct TGameOutcome {
-    int Players = 0;  // item of the Players radio group, see PlayerNames in game/texts.h
+    TPairing Pairing = TPairing::HumanVsHuman;
     bool LastTakerLoses = false;
     TComputerStrength Strength = TComputerStrength::Perfect;  // meaningful against the computer
     bool FirstPlayerWon = false;                              // the player who moved first

@@ -1,13 +1,15 @@
 // TNimGame: the engine. It holds the board and the state of the game in progress and carries out
-// every rule: starting a game, the turn, a human's Take, the selection of tokens by mouse, the
-// computer's paced move and the result. It reaches the window only through TGameView.
+// every rule: starting a game, the turn, a human's Take, the selection of tokens, the computer's
+// paced move, the result, hint, undo and redo. It is handed what it needs (a game's setup, the
+// presses of its tokens) and reports what happened through TGameEvents; it asks its window nothing
+// and builds no text.
 //
 // The turn protocol:
-//   StartGame      clears the board and builds it from the setup grid's counts, empties the move
-//                  log and gives the turn to the first player of the pairing ("Your turn ...").
-//                  A board with no token starts no game: it stays empty and GameOver is set. When
-//                  the computer moves first, its move starts at once. A computer move in progress
-//                  is cancelled first: a move never acts on a board other than its own.
+//   StartGame      clears the board and builds it from the setup's counts, laid out on the panel
+//                  size it gives; empties the move log and gives the turn to the first player of
+//                  the pairing. A board with no token starts no game: it stays empty and GameOver
+//                  is set. When the computer moves first, its move starts at once. A computer move
+//                  in progress is cancelled first: a move never acts on a board other than its own.
 //   TakeBtnClick   takes the selected tokens of the topmost row that holds any and logs the move.
 //                  Tokens left: the turn passes, and against the computer its reply starts at once.
 //                  None left: the game is over; with "Last token taker loses" the turn passes
@@ -16,9 +18,11 @@
 //   ComputerMove   logs its move, then for each token it takes: marks the row's rightmost token
 //                  silver, waits one pause on the pacing timer (never blocking the window), and
 //                  removes it. Then the end test, and in every case SwitchTurn.
-//   Shape1MouseDown toggles tokens of one row (a run with Shift); ignored while the computer moves.
-//                  The keys mark through it too: MarkNextInRow presses the rightmost unmarked token
-//                  of a row; UnmarkLast presses the token marked last; UnmarkAll drops every mark.
+//   PressToken     toggles tokens of one row (a run with Shift); ignored while the computer moves.
+//                  Every token is built with the handler the constructor is given, which presses
+//                  it through the window. The keys mark through it too: MarkNextInRow presses the
+//                  rightmost unmarked token of a row; UnmarkLast presses the token marked last;
+//                  UnmarkAll drops every mark.
 //   Hint           marks the move a perfect computer would make here, as a player's marks.
 //   Undo, Redo     take moves back and make them again (see game/move_history.h): undo takes back
 //                  moves up to and including the last human move, so a human is to move again;
@@ -26,13 +30,14 @@
 //                  return to their places, the log loses or regains the lines, the turn and the
 //                  result follow. Every game start clears the history; both wait while the
 //                  computer moves.
-//   GameFinished   the view hears of a game's outcome once, when its result first appears, with
+//   GameFinished   the window hears of a game's outcome once, when its result first appears, with
 //                  whether a hint, undo or redo was used in it; a game left for a new one is never
 //                  reported.
 //   Strength       the computer's level (game/computer_strength.h); its draws come from the
 //                  game's random source, seeded by the constructor's seed when one is given.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -41,11 +46,22 @@
 
 #include "game/board.h"
 #include "game/computer_strength.h"
-#include "game/game_view.h"
+#include "game/game_events.h"
 #include "game/move_history.h"
+#include "game/pairing.h"
 #include "platform/mouse.h"
 #include "platform/random_source.h"
 #include "platform/shape.h"
+
+// What a game starts from: the count texts of the five rows (read by the reading rule), the
+// pairing, the play type and the size of the board panel the tokens are laid out on.
+struct TGameSetup {
+    std::array<std::string, NbrRows> CountTexts;
+    TPairing Pairing = TPairing::HumanVsHuman;
+    bool LastTakerLoses = false;
+    int PanelWidth = 0;
+    int PanelHeight = 0;
+};
 
 struct TGameState {
     TRows Rows;         // empty until the board is allocated
@@ -54,9 +70,9 @@ struct TGameState {
     int Anchor = 0;     // list position of the token last pressed without Shift
     bool GameOver = false;
     bool FirstToMove = false;  // the first player of the pairing is to move
-    int Players = 0;           // the pairing: item of the Players radio group (game/texts.h)
-    std::string Player1Name;
-    std::string Player2Name;
+    TPairing Pairing = TPairing::HumanVsHuman;
+    TPlayerName Player1Name = TPlayerName::Human1;
+    TPlayerName Player2Name = TPlayerName::Human2;
     bool LastTakerLoses = false;
 };
 
@@ -74,21 +90,25 @@ class TNimGame {
   public:
     static constexpr std::chrono::milliseconds DefaultComputerPause{500};
 
-    explicit TNimGame(TGameView& view,
-                      std::chrono::milliseconds computerPause = DefaultComputerPause,
-                      std::optional<std::uint32_t> randomSeed = std::nullopt);
+    // onTokenMouseDown is the handler every token is built with; it hands the press to
+    // PressToken when the window lets it act.
+    TNimGame(TGameEvents& events, TMouseEvent onTokenMouseDown,
+             std::chrono::milliseconds computerPause = DefaultComputerPause,
+             std::optional<std::uint32_t> randomSeed = std::nullopt);
     TNimGame(const TNimGame&) = delete;
     TNimGame& operator=(const TNimGame&) = delete;
 
     const TGameState& State() const { return state_; }
     bool BoardExists() const { return !state_.Rows.empty(); }
+    bool HasTokens() const { return TotalTokens(state_.Rows) > 0; }
     bool ComputerMoving() const { return computerMove_.has_value(); }
     // Whether the computer is the player to move (its move may not have started yet).
     bool ComputerToMove() const;
-    // The name of the player to move, in the player's language.
-    const std::string& PlayerToMove() const;
-    // Whether a human may act now: no computer move is in progress, no dialog holds the window,
-    // and a game runs with tokens on the board; taking moves back also serves a game that ended.
+    TPlayerName PlayerToMove() const;
+    // The result of the game, once it has ended with a move; none while it runs or after undo.
+    const std::optional<TGameEnd>& Result() const { return result_; }
+    // Whether the rules let a human act now: no computer move is in progress, and a game runs with
+    // tokens on the board; taking moves back also serves a game that ended.
     bool HumanMayAct(THumanAct act = THumanAct::Play) const;
 
     // The level of the computer's next moves; the caller starts a new game after a change.
@@ -99,10 +119,9 @@ class TNimGame {
     std::array<int, NbrRows> PositionToMove() const;
 
     void AllocateBoard();
-    void StartGame();
-    void TypeRGrpClick();
+    void StartGame(const TGameSetup& setup);
     void TakeBtnClick();
-    void Shape1MouseDown(TShape& Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PressToken(TShape& token, TShiftState shift);
     void PacingTimerFired();
 
     void MarkNextInRow(int row);
@@ -123,30 +142,32 @@ class TNimGame {
         TMoveRecord Record;
     };
 
-    void SetPlayers();
+    void SetPlayers(TPairing pairing);
     void SwitchTurn();
+    void LogMove(int row, int count);
     bool EndHumanMove();
     void EndComputerMove();
-    void ReportResult();
+    void EndGame(bool computerTookLast);
     void ReplayMove(const TMoveRecord& move);
     void Toggle(TShape& token);
     void SetMark(TShape& token, bool marked);
     void DropMarks();
-    TMouseEvent TokenHandler();
     void ComputerMove();
     void MarkComputerToken();
     void FinishComputerMove();
     void CancelComputerMove();
 
-    TGameView& view_;
+    TGameEvents& events_;
+    TMouseEvent onTokenMouseDown_;
     std::chrono::milliseconds computerPause_;
     TGameState state_;
     std::optional<TComputerMoveInProgress> computerMove_;
+    std::optional<TGameEnd> result_;
     std::vector<const TShape*> marksInOrder_;  // the marked tokens, the one marked last at the end
     TMoveHistory history_;
     TBoardPlaces startPlaces_;  // where the game's tokens stood at its start
     TRandomSource random_;
     TComputerStrength strength_ = TComputerStrength::Perfect;
     bool assisted_ = false;        // a hint, undo or redo was used in this game
-    bool resultReported_ = false;  // the view has heard of this game's outcome
+    bool resultReported_ = false;  // the window has heard of this game's outcome
 };

@@ -7,6 +7,7 @@
 
 namespace {
 
+// In the order of Pairings.
 constexpr std::array<std::string_view, 3> PairingKeys{"human-human", "computer-human",
                                                       "human-computer"};
 constexpr std::array<std::string_view, 2> PlayTypeKeys{"last-taker-wins", "last-taker-loses"};
@@ -22,6 +23,10 @@ std::optional<int> IndexIn(const std::array<std::string_view, N>& keys, std::str
         }
     }
     return std::nullopt;
+}
+
+std::string_view PairingKey(TPairing pairing) {
+    return PairingKeys.at(static_cast<std::size_t>(pairing));
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -52,13 +57,13 @@ bool ReadRow(std::string_view line, TRecordTable& table) {
     if (fields.size() != 7) {
         return false;
     }
-    const std::optional<int> players = IndexIn(PairingKeys, fields[0]);
+    const std::optional<int> pairing = IndexIn(PairingKeys, fields[0]);
     const std::optional<int> playType = IndexIn(PlayTypeKeys, fields[1]);
-    if (!players || !playType) {
+    if (!pairing || !playType) {
         return false;
     }
-    TRecordKey key{*players, *playType == 1, TComputerStrength::Perfect};
-    if (*players == 0) {
+    TRecordKey key{Pairings[*pairing], *playType == 1, TComputerStrength::Perfect};
+    if (!AgainstComputer(key.Pairing)) {
         if (fields[2] != NoLevel) {
             return false;
         }
@@ -85,8 +90,8 @@ bool ReadRow(std::string_view line, TRecordTable& table) {
 }  // namespace
 
 TRecordKey KeyOf(const TGameOutcome& outcome) {
-    return {outcome.Players, outcome.LastTakerLoses,
-            outcome.Players == 0 ? TComputerStrength::Perfect : outcome.Strength};
+    return {outcome.Pairing, outcome.LastTakerLoses,
+            AgainstComputer(outcome.Pairing) ? outcome.Strength : TComputerStrength::Perfect};
 }
 
 // Against the computer the human's result counts: the human is the first player only in
@@ -94,8 +99,8 @@ TRecordKey KeyOf(const TGameOutcome& outcome) {
 void CountGame(TRecordTable& table, const TGameOutcome& outcome) {
     TRecordCounts& row = table[KeyOf(outcome)];
     ++row.Played;
-    const bool wonByCounted =
-        outcome.Players == 1 ? !outcome.FirstPlayerWon : outcome.FirstPlayerWon;
+    const bool wonByCounted = outcome.Pairing == TPairing::ComputerVsHuman ? !outcome.FirstPlayerWon
+                                                                           : outcome.FirstPlayerWon;
     if (outcome.Assisted) {
         ++row.Assisted;
     } else if (wonByCounted) {
@@ -109,9 +114,9 @@ std::string FormatRecord(const TRecordTable& table) {
     std::string text = std::string(RecordHeader) + std::to_string(RecordVersion) + "\n";
     text += "# pairing play-type level played won lost assisted\n";
     for (const auto& [key, row] : table) {
-        text.append(PairingKeys.at(static_cast<std::size_t>(key.Players))).append(" ");
+        text.append(PairingKey(key.Pairing)).append(" ");
         text.append(PlayTypeKeys[key.LastTakerLoses ? 1 : 0]).append(" ");
-        text.append(key.Players == 0 ? NoLevel : StrengthKey(key.Strength));
+        text.append(AgainstComputer(key.Pairing) ? StrengthKey(key.Strength) : NoLevel);
         for (const int count : {row.Played, row.Won, row.Lost, row.Assisted}) {
             text.append(" ").append(std::to_string(count));
         }

@@ -28,7 +28,7 @@
 #include "game/game_outcome.h"
 
 struct TRecordKey {
-    int Players = 0;  // item of the Players radio group
+    TPairing Pairing = TPairing::HumanVsHuman;
     bool LastTakerLoses = false;
     TComputerStrength Strength = TComputerStrength::Perfect;  // Perfect between two humans
     auto operator<=>(const TRecordKey&) const = default;

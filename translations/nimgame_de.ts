@@ -87,6 +87,34 @@ Probleme melden unter %2
     </message>
 </context>
 <context>
+    <name>TAnnouncer</name>
+    <message numerus="yes">
+        <source>%n token(s) left</source>
+        <translation>
+            <numerusform>%n Spielstein übrig</numerusform>
+            <numerusform>%n Spielsteine übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n token(s) on the board</source>
+        <translation>
+            <numerusform>%n Spielstein auf dem Spielbrett</numerusform>
+            <numerusform>%n Spielsteine auf dem Spielbrett</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n token(s) marked in row %1</source>
+        <translation>
+            <numerusform>%n Spielstein in Reihe %1 markiert</numerusform>
+            <numerusform>%n Spielsteine in Reihe %1 markiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No tokens marked</source>
+        <translation>Keine Spielsteine markiert</translation>
+    </message>
+</context>
+<context>
     <name>TBoardAccessible</name>
     <message>
         <source>Row %1, token %2, selected</source>
@@ -130,34 +158,6 @@ Probleme melden unter %2
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>TBoardPanel</name>
-    <message numerus="yes">
-        <source>%n token(s) left</source>
-        <translation>
-            <numerusform>%n Spielstein übrig</numerusform>
-            <numerusform>%n Spielsteine übrig</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n token(s) on the board</source>
-        <translation>
-            <numerusform>%n Spielstein auf dem Spielbrett</numerusform>
-            <numerusform>%n Spielsteine auf dem Spielbrett</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n token(s) marked in row %1</source>
-        <translation>
-            <numerusform>%n Spielstein in Reihe %1 markiert</numerusform>
-            <numerusform>%n Spielsteine in Reihe %1 markiert</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No tokens marked</source>
-        <translation>Keine Spielsteine markiert</translation>
     </message>
 </context>
 <context>

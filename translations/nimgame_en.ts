@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>TBoardPanel</name>
+    <name>TAnnouncer</name>
     <message numerus="yes">
         <source>%n token(s) left</source>
         <translation>

@@ -87,6 +87,34 @@ Para informar de un problema: %2
     </message>
 </context>
 <context>
+    <name>TAnnouncer</name>
+    <message numerus="yes">
+        <source>%n token(s) left</source>
+        <translation>
+            <numerusform>Queda %n ficha</numerusform>
+            <numerusform>Quedan %n fichas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n token(s) on the board</source>
+        <translation>
+            <numerusform>%n ficha en el tablero</numerusform>
+            <numerusform>%n fichas en el tablero</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n token(s) marked in row %1</source>
+        <translation>
+            <numerusform>%n ficha marcada en la fila %1</numerusform>
+            <numerusform>%n fichas marcadas en la fila %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No tokens marked</source>
+        <translation>Ninguna ficha marcada</translation>
+    </message>
+</context>
+<context>
     <name>TBoardAccessible</name>
     <message>
         <source>Row %1, token %2, selected</source>
@@ -130,34 +158,6 @@ Para informar de un problema: %2
     <message>
         <source>Quit</source>
         <translation>Salir</translation>
-    </message>
-</context>
-<context>
-    <name>TBoardPanel</name>
-    <message numerus="yes">
-        <source>%n token(s) left</source>
-        <translation>
-            <numerusform>Queda %n ficha</numerusform>
-            <numerusform>Quedan %n fichas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n token(s) on the board</source>
-        <translation>
-            <numerusform>%n ficha en el tablero</numerusform>
-            <numerusform>%n fichas en el tablero</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n token(s) marked in row %1</source>
-        <translation>
-            <numerusform>%n ficha marcada en la fila %1</numerusform>
-            <numerusform>%n fichas marcadas en la fila %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No tokens marked</source>
-        <translation>Ninguna ficha marcada</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,34 @@ Signalez un problème à l’adresse %2
     </message>
 </context>
 <context>
+    <name>TAnnouncer</name>
+    <message numerus="yes">
+        <source>%n token(s) left</source>
+        <translation>
+            <numerusform>%n jeton restant</numerusform>
+            <numerusform>%n jetons restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n token(s) on the board</source>
+        <translation>
+            <numerusform>%n jeton sur le plateau</numerusform>
+            <numerusform>%n jetons sur le plateau</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n token(s) marked in row %1</source>
+        <translation>
+            <numerusform>%n jeton marqué dans la rangée %1</numerusform>
+            <numerusform>%n jetons marqués dans la rangée %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No tokens marked</source>
+        <translation>Aucun jeton marqué</translation>
+    </message>
+</context>
+<context>
     <name>TBoardAccessible</name>
     <message>
         <source>Row %1, token %2, selected</source>
@@ -130,34 +158,6 @@ Signalez un problème à l’adresse %2
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
-    </message>
-</context>
-<context>
-    <name>TBoardPanel</name>
-    <message numerus="yes">
-        <source>%n token(s) left</source>
-        <translation>
-            <numerusform>%n jeton restant</numerusform>
-            <numerusform>%n jetons restants</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n token(s) on the board</source>
-        <translation>
-            <numerusform>%n jeton sur le plateau</numerusform>
-            <numerusform>%n jetons sur le plateau</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n token(s) marked in row %1</source>
-        <translation>
-            <numerusform>%n jeton marqué dans la rangée %1</numerusform>
-            <numerusform>%n jetons marqués dans la rangée %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No tokens marked</source>
-        <translation>Aucun jeton marqué</translation>
     </message>
 </context>
 <context>

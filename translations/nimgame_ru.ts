@@ -87,6 +87,37 @@ Report a problem at %2
     </message>
 </context>
 <context>
+    <name>TAnnouncer</name>
+    <message numerus="yes">
+        <source>%n token(s) left</source>
+        <translation>
+            <numerusform>Осталась %n фишка</numerusform>
+            <numerusform>Осталось %n фишки</numerusform>
+            <numerusform>Осталось %n фишек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n token(s) on the board</source>
+        <translation>
+            <numerusform>На доске %n фишка</numerusform>
+            <numerusform>На доске %n фишки</numerusform>
+            <numerusform>На доске %n фишек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n token(s) marked in row %1</source>
+        <translation>
+            <numerusform>В ряду %1 отмечена %n фишка</numerusform>
+            <numerusform>В ряду %1 отмечены %n фишки</numerusform>
+            <numerusform>В ряду %1 отмечено %n фишек</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No tokens marked</source>
+        <translation>Нет отмеченных фишек</translation>
+    </message>
+</context>
+<context>
     <name>TBoardAccessible</name>
     <message>
         <source>Row %1, token %2, selected</source>
@@ -130,37 +161,6 @@ Report a problem at %2
     <message>
         <source>Quit</source>
         <translation>Выход</translation>
-    </message>
-</context>
-<context>
-    <name>TBoardPanel</name>
-    <message numerus="yes">
-        <source>%n token(s) left</source>
-        <translation>
-            <numerusform>Осталась %n фишка</numerusform>
-            <numerusform>Осталось %n фишки</numerusform>
-            <numerusform>Осталось %n фишек</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n token(s) on the board</source>
-        <translation>
-            <numerusform>На доске %n фишка</numerusform>
-            <numerusform>На доске %n фишки</numerusform>
-            <numerusform>На доске %n фишек</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n token(s) marked in row %1</source>
-        <translation>
-            <numerusform>В ряду %1 отмечена %n фишка</numerusform>
-            <numerusform>В ряду %1 отмечены %n фишки</numerusform>
-            <numerusform>В ряду %1 отмечено %n фишек</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No tokens marked</source>
-        <translation>Нет отмеченных фишек</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,5 @@
-// The main window's controls, their places and anchors, and the handlers that route them to the
-// engine.
+// The main window's controls, their places and anchors, the handlers that route them to the
+// engine, and the rendering of what the engine reports.
 #include "ui/U_Main.h"
 
 #include <QAccessible>
@@ -13,7 +13,6 @@
 #include <memory>
 #include <utility>
 
-#include "game/texts.h"
 #include "platform/anchor_layout.h"
 #include "platform/fit_font.h"
 #include "platform/modal_result.h"
@@ -22,8 +21,11 @@
 #include "platform/window_placement.h"
 #include "setup/U_Setup.h"
 #include "store/user_data.h"
+#include "ui/announcer.h"
 #include "ui/app_icon.h"
 #include "ui/board_panel.h"
+#include "ui/coach_window.h"
+#include "ui/game_texts.h"
 #include "ui/help_window.h"
 #include "ui/key_texts.h"
 #include "ui/statistics_window.h"
@@ -37,15 +39,6 @@ Control* Named(Control* control, const char* name) {
     return control;
 }
 
-template <std::size_t Size>
-QStringList GameTexts(const std::array<std::string_view, Size>& texts) {
-    QStringList list;
-    for (const std::string_view text : texts) {
-        list << GameText(text);
-    }
-    return list;
-}
-
 void Describe(QWidget* control, const QString& accessibleName, const QString& description) {
     if (!accessibleName.isEmpty()) {
         control->setAccessibleName(accessibleName);
@@ -56,7 +49,15 @@ void Describe(QWidget* control, const QString& accessibleName, const QString& de
 }  // namespace
 
 TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause, TUserData* userData)
-    : setupDlg_(setupDlg), userData_(userData), game_(*this, computerPause), pacingTimer_(this) {
+    : setupDlg_(setupDlg),
+      userData_(userData),
+      game_(
+          *this,
+          [this](TShape& Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+              Shape1MouseDown(Sender, Button, Shift, X, Y);
+          },
+          computerPause),
+      pacingTimer_(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("NIM"));
     setWindowIcon(NimAppIcon());
@@ -64,14 +65,13 @@ TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause, TUs
     pacingTimer_.setObjectName(QStringLiteral("PacingTimer"));
     pacingTimer_.setSingleShot(true);
     connect(&pacingTimer_, &QTimer::timeout, this, [this] { game_.PacingTimerFired(); });
+    if (userData_ != nullptr) {
+        game_.SetStrength(userData_->Settings().Strength());
+    }
     CreateControls();
     ShowAboutLine();
     CreateKeyActions();
     setupDlg_.SetOwnerWindow(this);
-    if (userData_ != nullptr) {
-        game_.SetStrength(userData_->Settings().Strength());
-        ShowAboutLine();
-    }
     resize(DesignClientSize);
     if (const QScreen* screen = this->screen()) {
         setMinimumSize(SmallestWindowSize(DesignClientSize, screen->availableGeometry()));
@@ -104,16 +104,17 @@ void TForm1::CreateControls() {
     Label2->setGeometry(8, 24, 176, 80);
     ShrinkFontToFit(*Label2, 9);
 
-    TakeBtn = Named(new QPushButton(GameText(TakeCaption), HumanRGrp), "TakeBtn");
+    TakeBtn = Named(new QPushButton(TGameTexts::TakeCaption(), HumanRGrp), "TakeBtn");
     TakeBtn->setGeometry(6, 104, 75, 25);
     connect(TakeBtn, &QPushButton::clicked, this, &TForm1::TakeBtnClick);
 
-    NewGameBtn = Named(new QPushButton(GameText(NewGameCaption), this), "NewGameBtn");
+    NewGameBtn = Named(new QPushButton(TGameTexts::NewGameCaption(), this), "NewGameBtn");
     layout->AddControl(NewGameBtn, {8, 397, 217, 25}, akLeft | akBottom);
     connect(NewGameBtn, &QPushButton::clicked, this, &TForm1::NewGameBtnClick);
 
-    TypeRGrp = Named(new TRadioGroup(GameText(PlayTypeCaption), GameTexts(PlayTypeItems), this),
-                     "TypeRGrp");
+    TypeRGrp =
+        Named(new TRadioGroup(TGameTexts::PlayTypeCaption(), TGameTexts::PlayTypeItems(), this),
+              "TypeRGrp");
     TypeRGrp->SetItemIndex(0);
     layout->AddControl(TypeRGrp, {8, 119, 217, 57}, akLeft | akTop);
     connect(TypeRGrp, &TRadioGroup::Click, this, &TForm1::TypeRGrpClick);
@@ -121,9 +122,13 @@ void TForm1::CreateControls() {
     Panel1 = new TBoardPanel(game_.State().Rows, this);
     layout->AddControl(Panel1, {248, 16, 385, 278}, akLeft | akTop | akRight | akBottom);
     connect(Panel1, &TBoardPanel::Resized, this, &TForm1::Panel1Resize);
+    // Beside the board in the window, where assistive technology finds it among the window's
+    // children; the board's own children are its tokens only.
+    announcer_ = new TAnnouncer(this);
 
-    PlayerGrp = Named(new TRadioGroup(GameText(PlayersCaption), GameTexts(PairingItems), this),
-                      "PlayerGrp");
+    PlayerGrp =
+        Named(new TRadioGroup(TGameTexts::PlayersCaption(), TGameTexts::PairingItems(), this),
+              "PlayerGrp");
     PlayerGrp->SetItemIndex(0);
     layout->AddControl(PlayerGrp, {8, 16, 217, 89}, akLeft | akTop);
     connect(PlayerGrp, &TRadioGroup::Click, this, &TForm1::PlayerGrpClick);
@@ -133,7 +138,7 @@ void TForm1::CreateControls() {
     PlayList->setUniformItemSizes(true);
     layout->AddControl(PlayList, {248, 308, 385, 117}, akRight | akBottom);
 
-    RestoreBtn = Named(new QPushButton(GameText(RestoreCaption), this), "RestoreBtn");
+    RestoreBtn = Named(new QPushButton(TGameTexts::RestoreCaption(), this), "RestoreBtn");
     layout->AddControl(RestoreBtn, {8, 342, 217, 25}, akLeft | akTop);
     connect(RestoreBtn, &QPushButton::clicked, this, &TForm1::RestoreBtnClick);
 
@@ -146,15 +151,16 @@ void TForm1::CreateControls() {
     // For assistive technology. The turn box is named by its caption, the turn, and the radio
     // groups and labels by their captions and texts.
     Describe(HumanRGrp, {}, tr("Select tokens of one row on the board, then press Take"));
-    Describe(TakeBtn, GameText(TakeCaption), tr("Take the selected tokens"));
-    Describe(NewGameBtn, GameText(NewGameCaption), tr("Set up a new board and start a game on it"));
+    Describe(TakeBtn, TGameTexts::TakeCaption(), tr("Take the selected tokens"));
+    Describe(NewGameBtn, TGameTexts::NewGameCaption(),
+             tr("Set up a new board and start a game on it"));
     Describe(TypeRGrp, {}, tr("Whether the last token taker wins or loses"));
     Describe(
         Panel1, tr("Board"),
         tr("The rows of tokens; shows the result when a game ends. Keys: %1").arg(KeysSummary()));
     Describe(PlayerGrp, {}, tr("Who plays, in the order they move"));
     Describe(PlayList, tr("Move log"), tr("The moves of this game"));
-    Describe(RestoreBtn, GameText(RestoreCaption), tr("Start again on the board last set up"));
+    Describe(RestoreBtn, TGameTexts::RestoreCaption(), tr("Start again on the board last set up"));
     Describe(StatusBar1, tr("Status bar"), {});
 
     setTabOrder(TakeBtn, NewGameBtn);
@@ -179,15 +185,26 @@ void TForm1::FormActivate() {
     }
     setupDlg_.InitializeGrid();
     game_.AllocateBoard();
-    TypeRGrpClick();
+    StartGame();
     ReopenCoachIfKeptOpen();
     activateWindow();
     TakeBtn->setFocus();
     setAttribute(Qt::WA_KeyboardFocusChange);  // the focus ring shows on Take from the start
 }
 
+// Every token is built with this handler: a press marks through the engine, as the keys' marks
+// do (they press a token's centre).
+void TForm1::Shape1MouseDown(TShape& Sender, TMouseButton /*Button*/, TShiftState Shift, int /*X*/,
+                             int /*Y*/) {
+    if (HumanMayAct()) {
+        game_.PressToken(Sender, Shift);
+    }
+}
+
 void TForm1::TakeBtnClick() {
-    game_.TakeBtnClick();
+    if (HumanMayAct()) {
+        game_.TakeBtnClick();
+    }
 }
 
 // A resize while the dialog is open waits for it: one game starts when it closes, the one OK
@@ -199,7 +216,7 @@ void TForm1::NewGameBtnClick() {
     resizedWhileSetupOpen_ = false;
     const bool ok = setupDlg_.ShowModal() == mrOk;
     if (ok || std::exchange(resizedWhileSetupOpen_, false)) {
-        game_.StartGame();
+        StartGame();
     }
 }
 
@@ -207,24 +224,25 @@ void TForm1::Panel1Resize() {
     if (SetupDialogOpen()) {
         resizedWhileSetupOpen_ = true;
     } else if (game_.BoardExists()) {
-        game_.StartGame();
+        StartGame();
     }
 }
 
 void TForm1::RestoreBtnClick() {
     if (!SetupDialogOpen()) {
-        game_.StartGame();
+        StartGame();
     }
 }
 
 void TForm1::PlayerGrpClick() {
     if (!RefusedWhileSetupOpen(*PlayerGrp)) {
-        game_.StartGame();
+        StartGame();
     }
 }
+
 void TForm1::TypeRGrpClick() {
     if (!RefusedWhileSetupOpen(*TypeRGrp)) {
-        game_.TypeRGrpClick();
+        StartGame();
     }
 }
 
@@ -242,63 +260,63 @@ bool TForm1::SetupDialogOpen() const {
     return setupDlg_.isVisible();
 }
 
-bool TForm1::InputBlocked() const {
-    return SetupDialogOpen();
+bool TForm1::HumanMayAct(THumanAct act) const {
+    return !SetupDialogOpen() && game_.HumanMayAct(act);
 }
 
-void TForm1::ShowHelp() {
-    ShowHelpWindow(*this, userData_ != nullptr ? &userData_->Settings() : nullptr);
+void TForm1::StartGame() {
+    game_.StartGame(GameSetup());
 }
 
-std::string TForm1::CountText(int row) const {
-    return setupDlg_.CountText(row);
-}
-int TForm1::PlayersItem() const {
-    return PlayerGrp->ItemIndex();
-}
-int TForm1::PlayTypeItem() const {
-    return TypeRGrp->ItemIndex();
-}
-int TForm1::PanelWidth() const {
-    return Panel1->width();
-}
-int TForm1::PanelHeight() const {
-    return Panel1->height();
-}
-
-// Spoken every time, the same turn shown again as a new game starts (its log still empty)
-// included.
-void TForm1::ShowTurnCaption(const std::string& caption) {
-    const QString title = QString::fromStdString(caption);
-    HumanRGrp->setTitle(title);
-    Panel1->AnnounceTurn(title, PlayList->count() == 0);
-    AnnounceVerdict();
-    FollowGameInCoach();
+// The grid's count texts, the chosen pairing and play type, and the board's size now.
+TGameSetup TForm1::GameSetup() const {
+    TGameSetup setup;
+    for (int row = 0; row < NbrRows; ++row) {
+        setup.CountTexts[row] = setupDlg_.CountText(row);
+    }
+    setup.Pairing = Pairings.at(static_cast<std::size_t>(PlayerGrp->ItemIndex()));
+    setup.LastTakerLoses = TypeRGrp->ItemIndex() == 1;
+    setup.PanelWidth = Panel1->width();
+    setup.PanelHeight = Panel1->height();
+    return setup;
 }
 
 // Every game start clears the log: a game against a computer that is not Perfect starts by
 // saying its level, before the board and the turn.
-void TForm1::ClearMoveLog() {
+void TForm1::GameStarted() {
     PlayList->clear();
     StatusBar1->clearMessage();
-    if (PlayersItem() > 0 && ComputerStrength() != TComputerStrength::Perfect) {
-        Panel1->Announce(tr("Computer: %1").arg(StrengthName(ComputerStrength())));
+    if (AgainstComputer(game_.State().Pairing) &&
+        ComputerStrength() != TComputerStrength::Perfect) {
+        announcer_->Announce(tr("Computer: %1").arg(StrengthName(ComputerStrength())));
     }
+    ShowBoardMessage();
+}
+
+// Spoken every time, the same turn shown again as a new game starts (its log still empty)
+// included.
+void TForm1::TurnChanged(TPlayerName toMove) {
+    const QString caption = TGameTexts::TurnCaption(toMove);
+    HumanRGrp->setTitle(caption);
+    announcer_->AnnounceTurn(caption, game_.State().Rows, PlayList->count() == 0);
+    verdictDue_ = true;
 }
 
 // The new line is spoken and selected.
-void TForm1::AppendMoveLogLine(const std::string& line) {
+void TForm1::MoveMade(const TMoveMade& move) {
+    const QString line = TGameTexts::MoveLine(move);
     StatusBar1->clearMessage();
-    PlayList->addItem(QString::fromStdString(line));
+    PlayList->addItem(line);
     SelectLastLogLine();
-    Panel1->AnnounceMove(QString::fromStdString(line));
+    announcer_->AnnounceMove(line);
 }
 
-void TForm1::RemoveLastMoveLogLine() {
+void TForm1::MoveTakenBack() {
     StatusBar1->clearMessage();
-    Panel1->MoveTakenBack();
+    announcer_->MoveTakenBack();
     std::unique_ptr<QListWidgetItem> taken(PlayList->takeItem(PlayList->count() - 1));
     SelectLastLogLine();
+    ShowBoardMessage();
 }
 
 // While assistive technology listens, the last line becomes the current line only if the list has
@@ -318,15 +336,34 @@ void TForm1::SelectLastLogLine() {
     }
 }
 
-void TForm1::ShowPanelCaption(const std::string& caption) {
-    Panel1->SetCaption(QString::fromStdString(caption));
-    FollowGameInCoach();
+void TForm1::GameEnded(const TGameEnd& /*end*/) {
+    ShowBoardMessage();
 }
 
-void TForm1::RepaintBoard() {
+// The board's message is spoken each time it is given: every start on a board with no tokens says
+// why there is no game, as the first did.
+void TForm1::ShowBoardMessage() {
+    const QString message = TGameTexts::BoardMessage(game_);
+    Panel1->SetCaption(message);
+    announcer_->Announce(message, TAnnouncementKind::Result);
+}
+
+// The end of every step: the board is painted and told to assistive technology, the coach
+// follows, and after a change of turn the coach's verdict ends what is heard.
+void TForm1::BoardChanged() {
     Panel1->update();
-    Panel1->AnnounceBoardChange();
+    Panel1->ReportBoardChange();
     FollowGameInCoach();
+    if (std::exchange(verdictDue_, false) && coach_ != nullptr) {
+        announcer_->Announce(coach_->Verdict(), TAnnouncementKind::Verdict);
+    }
+}
+
+void TForm1::FollowGameInCoach() {
+    if (coach_ != nullptr) {
+        coach_->FollowGame();
+        Panel1->SetWinningMarks(coach_->WinningMarks());
+    }
 }
 
 // The record counts the game, and an open statistics window shows it at once.
@@ -341,12 +378,6 @@ void TForm1::GameFinished(const TGameOutcome& outcome) {
     }
 }
 
-void TForm1::ShowStatistics() {
-    if (userData_ != nullptr) {
-        ShowStatisticsWindow(*this, userData_->Record(), userData_->Settings());
-    }
-}
-
 void TForm1::SetComputerStrength(TComputerStrength strength) {
     if (strength == ComputerStrength() || SetupDialogOpen()) {
         return;
@@ -356,7 +387,7 @@ void TForm1::SetComputerStrength(TComputerStrength strength) {
         userData_->Settings().SetStrength(strength);
     }
     ShowAboutLine();
-    game_.StartGame();
+    StartGame();
 }
 
 void TForm1::ShowAboutLine() {

@@ -1,7 +1,12 @@
 // TForm1: the game's main window. It holds the choice of players and play type, the turn box with
 // its Take button, the board panel, the move log, New Game and Restore game, and a status bar. It
-// renders what the engine tells it and routes every control to the engine; the rules live in
-// TNimGame. The board's counts come from the setup dialog's grid.
+// routes every control to the engine, handing it a game's setup, and renders what the engine
+// reports: the texts from ui/game_texts.h, the board on the panel, and what is heard through the
+// announcer. The rules live in TNimGame. The board's counts come from the setup dialog's grid.
+//
+// Its members live in two files: ui/U_Main.cpp holds the controls, their handlers and the
+// engine's reports; ui/main_window_commands.cpp the commands that the keys and the board's context
+// menu give through one table and one dispatcher, and the side windows they open.
 #pragma once
 
 #include <QKeySequence>
@@ -10,10 +15,9 @@
 #include <QWidget>
 #include <chrono>
 
-#include "game/game_view.h"
+#include "game/game_events.h"
 #include "game/nim_game.h"
 #include "ui/key_table.h"
-#include "ui/translated_game_texts.h"
 
 class QAction;
 class QGroupBox;
@@ -22,14 +26,14 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QStatusBar;
+class TAnnouncer;
 class TBoardPanel;
 class TCoachWindow;
-struct TCoachPosition;
 class TRadioGroup;
 class TSetupDlg;
 class TUserData;
 
-class TForm1 : public QWidget, private TGameView {
+class TForm1 : public QWidget, private TGameEvents {
     Q_OBJECT
   public:
     // The client area the controls are laid out for; also the window's smallest size.
@@ -53,7 +57,9 @@ class TForm1 : public QWidget, private TGameView {
     QStatusBar* StatusBar1 = nullptr;
 
     const TNimGame& Game() const { return game_; }
-    // The coach window, made when first shown (see ui/main_window_coach.cpp); nullptr before.
+    // What a screen reader is told without the focus moving.
+    TAnnouncer& Announcer() const { return *announcer_; }
+    // The coach window, made when first shown; nullptr before.
     TCoachWindow* Coach() const { return coach_; }
 
     // The computer's level. A change starts a new game, as a change of Players does, and shows
@@ -76,52 +82,52 @@ class TForm1 : public QWidget, private TGameView {
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-    void ShowHelp();
-
   private:
+    // The controls and their handlers (ui/U_Main.cpp).
     void CreateControls();
-    void CreateKeyActions();
-    void AddKeyAction(const TKeyBinding& binding, const QList<QKeySequence>& shortcuts, int key);
-    void RunKeyCommand(TKeyCommand command, int key);
-    void ShowHint();
-    void ShowAboutLine();
-    void AnnounceMarks();
-    void SelectLastLogLine();
+    void Shape1MouseDown(TShape& Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void StartGame();
+    TGameSetup GameSetup() const;
     bool SetupDialogOpen() const;
+    // Whether a player may act on the game now: the rules allow it and no dialog is in the way.
+    bool HumanMayAct(THumanAct act = THumanAct::Play) const;
     bool RefusedWhileSetupOpen(TRadioGroup& group);
-    bool InputBlocked() const override;
-    const TGameTexts& Texts() const override { return gameTexts_; }
-    void ToggleCoach();
-    bool KeepCoachSettings();
-    void ReopenCoachIfKeptOpen();
+    void ShowAboutLine();
+    void SelectLastLogLine();
+    void ShowBoardMessage();
     void FollowGameInCoach();
-    TCoachPosition CoachPosition() const;
-    bool HumanToMove() const;
-    void AnnounceVerdict();
-    void ShowBoardMenu(QPoint globalPos);
-    QAction* AddStrengthMenu(QMenu& menu, const QString& title);
 
-    std::string CountText(int row) const override;
-    int PlayersItem() const override;
-    int PlayTypeItem() const override;
-    int PanelWidth() const override;
-    int PanelHeight() const override;
-    void ShowTurnCaption(const std::string& caption) override;
-    void ClearMoveLog() override;
-    void AppendMoveLogLine(const std::string& line) override;
-    void RemoveLastMoveLogLine() override;
-    void ShowPanelCaption(const std::string& caption) override;
-    void RepaintBoard() override;
+    // What the engine reports (ui/U_Main.cpp).
+    void GameStarted() override;
+    void TurnChanged(TPlayerName toMove) override;
+    void MoveMade(const TMoveMade& move) override;
+    void MoveTakenBack() override;
+    void BoardChanged() override;
+    void GameEnded(const TGameEnd& end) override;
     void GameFinished(const TGameOutcome& outcome) override;
     void StartPacingTimer(std::chrono::milliseconds pause) override;
     void StopPacingTimer() override;
 
+    // The commands of the keys and the board's context menu (ui/main_window_commands.cpp).
+    void CreateKeyActions();
+    void AddKeyAction(const TKeyBinding& binding, const QList<QKeySequence>& shortcuts, int key);
+    void RunKeyCommand(TKeyCommand command, int key);
+    void ShowBoardMenu(QPoint globalPos);
+    QAction* AddStrengthMenu(QMenu& menu, const QString& title);
+    void ShowHint();
+    void ShowHelp();
+    void ToggleCoach();
+    void KeepCoachSettings();
+    bool CoachTakesKeptPlace();
+    void ReopenCoachIfKeptOpen();
+
     TSetupDlg& setupDlg_;
     TUserData* userData_;
     bool resizedWhileSetupOpen_ = false;
-    TTranslatedGameTexts gameTexts_;  // before the engine, which shows them
+    bool verdictDue_ = false;  // the turn changed: the coach's verdict ends what is heard
     TNimGame game_;
     QTimer pacingTimer_;
+    TAnnouncer* announcer_ = nullptr;
     QLabel* aboutLabel_ = nullptr;  // the status bar's about line, and the level when not Perfect
     TCoachWindow* coach_ = nullptr;
 };

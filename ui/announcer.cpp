@@ -1,8 +1,10 @@
-// The announcer widget, its notification interface and the joining of messages.
+// The announcer widget, its notification interface, the joining of messages and the game's
+// spoken texts.
 #include "ui/announcer.h"
 
 #include <QAccessibleWidget>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -59,6 +61,46 @@ void TAnnouncer::Announce(const QString& message, TAnnouncementKind kind) {
     if (!pending_.contains(message)) {
         pending_.append(message);
     }
+}
+
+void TAnnouncer::AnnounceMove(const QString& line) {
+    moveSpoken_ = true;
+    Announce(line);
+}
+
+void TAnnouncer::MoveTakenBack() {
+    moveSpoken_ = false;
+}
+
+// The counted texts are plural forms (%n); English reads them from its translation
+// (translations/nimgame_en.ts), like every other language.
+void TAnnouncer::AnnounceTurn(const QString& caption, const TRows& rows, bool newGame) {
+    const int tokens = TotalTokens(rows);
+    const bool afterMove = std::exchange(moveSpoken_, false) && !newGame;
+    QString message = caption;
+    if (tokens > 0) {
+        const QString count = afterMove ? tr("%n token(s) left", nullptr, tokens)
+                                        : tr("%n token(s) on the board", nullptr, tokens);
+        message = count + u". "_qs + caption;
+    }
+    Announce(message, TAnnouncementKind::Turn);
+}
+
+void TAnnouncer::AnnounceMarks(const TRows& rows) {
+    Announce(MarksMessage(rows));
+}
+
+QString TAnnouncer::MarksMessage(const TRows& rows) {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        int marked = 0;
+        for (const auto& token : rows[row].Tokens) {
+            marked += IsSelected(*token) ? 1 : 0;
+        }
+        if (marked > 0) {
+            return tr("%n token(s) marked in row %1", nullptr, marked).arg(row + 1);
+        }
+    }
+    return tr("No tokens marked");
 }
 
 // After a result, whose turn it is no longer matters.

@@ -9,11 +9,17 @@
 // result drops the turns given with it, since no one moves after the game ends. A verdict (the
 // coach's word on the position of the player to move) always ends the message; only the last one
 // given counts, and a result drops it too.
+//
+// What is heard of a game is decided here: the moves as the move log shows them, whose turn it is
+// with the tokens left or on the board, the result, the marks the keys made, and whatever the
+// window asks to be said (a hint, the computer's level, the coach's verdict).
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include "game/board.h"
 
 class QAccessibleInterface;
 
@@ -31,6 +37,20 @@ class TAnnouncer : public QWidget {
 
     void Announce(const QString& message, TAnnouncementKind kind = TAnnouncementKind::Info);
 
+    // Speaks a move as the move log shows it.
+    void AnnounceMove(const QString& line);
+    // Speaks whose turn it is, after the tokens left when a move was spoken since the last turn in
+    // the same game ("12 tokens left. Your turn Human #2"), otherwise after the tokens on the
+    // board, as when a game starts or a move is taken back ("25 tokens on the board. Your turn
+    // Human #1").
+    void AnnounceTurn(const QString& caption, const TRows& rows, bool newGame);
+    // A move was taken back: the next turn is spoken after the tokens on the board, the position
+    // being a restored one, whatever move was spoken before.
+    void MoveTakenBack();
+    // Says what is marked now: "2 tokens marked in row 3", or "No tokens marked".
+    void AnnounceMarks(const TRows& rows);
+    static QString MarksMessage(const TRows& rows);
+
     // The message last spoken as one; empty before the first.
     QString Message() const { return message_; }
 
@@ -45,6 +65,7 @@ class TAnnouncer : public QWidget {
     QStringList pendingTurns_;
     QString pendingVerdict_;
     QString message_;
+    bool moveSpoken_ = false;
 };
 
 // The factory for QAccessible::installFactory: the notification interface of a TAnnouncer.

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <utility>
 
 #include "platform/qt_look.h"
 #include "ui/board_accessible.h"
@@ -30,18 +29,14 @@ TShiftState ToShiftState(const QMouseEvent& event) {
 
 }  // namespace
 
-// The announcer sits beside the panel in its window, where assistive technology finds it among
-// the window's children; the board's own children are its tokens only.
-TBoardPanel::TBoardPanel(const TRows& rows, QWidget* parent)
-    : QWidget(parent), rows_(rows), announcer_(new TAnnouncer(parent ? parent : this)) {
+TBoardPanel::TBoardPanel(const TRows& rows, QWidget* parent) : QWidget(parent), rows_(rows) {
     setObjectName(QStringLiteral("Panel1"));
     setFont(MsSansSerif(19, TFontStyle::BoldItalic));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// The message becomes the panel's accessible description, and is spoken each time it is given:
-// every start on a board with no tokens says why there is no game, as the first did.
+// The message becomes the panel's accessible description.
 void TBoardPanel::SetCaption(const QString& caption) {
     if (caption != caption_) {
         caption_ = caption;
@@ -51,7 +46,6 @@ void TBoardPanel::SetCaption(const QString& caption) {
             QAccessible::updateAccessibility(&changed);
         }
     }
-    Announce(caption_, TAnnouncementKind::Result);
 }
 
 void TBoardPanel::SetWinningMarks(const TWinningMarks& marks) {
@@ -76,52 +70,8 @@ TShape* TBoardPanel::TokenAt(QPoint point) const {
     return nullptr;
 }
 
-void TBoardPanel::AnnounceBoardChange() {
+void TBoardPanel::ReportBoardChange() {
     AnnounceBoardChanges(*this);
-}
-
-void TBoardPanel::AnnounceMove(const QString& line) {
-    moveSpoken_ = true;
-    Announce(line);
-}
-
-void TBoardPanel::MoveTakenBack() {
-    moveSpoken_ = false;
-}
-
-// The counted texts are plural forms (%n); English reads them from its translation
-// (translations/nimgame_en.ts), like every other language.
-void TBoardPanel::AnnounceTurn(const QString& caption, bool newGame) {
-    const int tokens = TotalTokens(rows_);
-    const bool afterMove = std::exchange(moveSpoken_, false) && !newGame;
-    QString message = caption;
-    if (tokens > 0) {
-        const QString count = afterMove ? tr("%n token(s) left", nullptr, tokens)
-                                        : tr("%n token(s) on the board", nullptr, tokens);
-        message = count + u". "_qs + caption;
-    }
-    Announce(message, TAnnouncementKind::Turn);
-}
-
-void TBoardPanel::Announce(const QString& message, TAnnouncementKind kind) {
-    announcer_->Announce(message, kind);
-}
-
-void TBoardPanel::AnnounceMarks() {
-    Announce(MarksMessage(rows_));
-}
-
-QString TBoardPanel::MarksMessage(const TRows& rows) {
-    for (size_t row = 0; row < rows.size(); ++row) {
-        int marked = 0;
-        for (const auto& token : rows[row].Tokens) {
-            marked += IsSelected(*token) ? 1 : 0;
-        }
-        if (marked > 0) {
-            return tr("%n token(s) marked in row %1", nullptr, marked).arg(row + 1);
-        }
-    }
-    return tr("No tokens marked");
 }
 
 void TBoardPanel::paintEvent(QPaintEvent*) {

@@ -10,9 +10,7 @@
 // To assistive technology the panel is the board: its accessible children are the tokens (see
 // ui/board_accessible.h), and its description carries the result message while one is shown. It
 // reports the board's changes (tokens gone or come, a token marked or unmarked) as changes of its
-// children, and speaks through its announcer (ui/announcer.h) what a player needs to hear without
-// moving the focus: the moves, the turn with the tokens left, the result, and whatever the window
-// asks.
+// children. It speaks nothing itself: what is heard is the announcer's (ui/announcer.h).
 #pragma once
 
 #include <QColor>
@@ -20,7 +18,6 @@
 #include <array>
 
 #include "game/board.h"
-#include "ui/announcer.h"
 
 class TBoardPanel : public QWidget {
     Q_OBJECT
@@ -43,25 +40,7 @@ class TBoardPanel : public QWidget {
     TShape* TokenAt(QPoint point) const;
 
     // Tells assistive technology what changed on the board since it was last told.
-    void AnnounceBoardChange();
-
-    // Speaks a move as the move log shows it.
-    void AnnounceMove(const QString& line);
-    // Speaks whose turn it is, after the tokens left when a move was spoken since the last turn in
-    // the same game ("12 tokens left. Your turn Human #2"), otherwise after the tokens on the
-    // board, as when a game starts or a move is taken back ("25 tokens on the board. Your turn
-    // Human #1").
-    void AnnounceTurn(const QString& caption, bool newGame);
-    // A move was taken back: the next turn is spoken after the tokens on the board, the position
-    // being a restored one, whatever move was spoken before.
-    void MoveTakenBack();
-    // Has a screen reader speak the message without the focus moving; see TAnnouncer.
-    void Announce(const QString& message, TAnnouncementKind kind = TAnnouncementKind::Info);
-    // Says what is marked now: "2 tokens marked in row 3", or "No tokens marked".
-    void AnnounceMarks();
-    static QString MarksMessage(const TRows& rows);
-
-    TAnnouncer& Announcer() const { return *announcer_; }
+    void ReportBoardChange();
 
   signals:
     void Resized();
@@ -74,7 +53,5 @@ class TBoardPanel : public QWidget {
   private:
     const TRows& rows_;
     QString caption_;
-    TAnnouncer* announcer_;
-    bool moveSpoken_ = false;
     TWinningMarks winningMarks_{};
 };

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "game/nim_game.h"
 #include "ui/coach_texts.h"
+#include "ui/game_texts.h"
 #include "ui/key_table.h"
 #include "ui/key_texts.h"
 
@@ -15,7 +17,7 @@ constexpr int LineWidth = 300;
 
 }  // namespace
 
-TCoachWindow::TCoachWindow(QWidget* owner) : TSideWindow(owner) {
+TCoachWindow::TCoachWindow(const TNimGame& game, QWidget* owner) : TSideWindow(owner), game_(game) {
     setObjectName(QStringLiteral("CoachWindow"));
     setWindowTitle(tr("NIM coach"));
     setAccessibleName(tr("NIM coach"));
@@ -59,12 +61,38 @@ void TCoachWindow::SetLine(QLabel* line, const QString& text) {
     line->setVisible(!text.isEmpty());
 }
 
+void TCoachWindow::FollowGame() {
+    if (isVisible()) {
+        ShowGame();
+    }
+}
+
+void TCoachWindow::ShowGame() {
+    ShowPosition(PositionNow());
+}
+
+TCoachPosition TCoachWindow::PositionNow() const {
+    TCoachPosition position;
+    position.Sizes = game_.PositionToMove();
+    position.LastTakerLoses = game_.State().LastTakerLoses;
+    position.PlayerToMove = TGameTexts::PlayerName(game_.PlayerToMove());
+    position.ComputerMoving = game_.ComputerMoving();
+    position.ComputerToMove = game_.ComputerToMove();
+    position.Message = TGameTexts::BoardMessage(game_);  // shown only after the end or with no game
+    return position;
+}
+
+// A position analysed once: a mark or a step of the computer's move leaves the analysis as it is.
 void TCoachWindow::ShowPosition(const TCoachPosition& position) {
     if (shown_ == position) {
         return;
     }
+    if (!shown_ || shown_->Sizes != position.Sizes ||
+        shown_->LastTakerLoses != position.LastTakerLoses) {
+        positionAnalysis_ = AnalysePosition(position.Sizes, position.LastTakerLoses);
+    }
     shown_ = position;
-    const TPositionAnalysis analysis = AnalysePosition(position.Sizes, position.LastTakerLoses);
+    const TPositionAnalysis& analysis = positionAnalysis_;
     const bool running = position.Message.isEmpty() && analysis.Tokens > 0;
     analysis_ = running ? std::optional(analysis) : std::nullopt;
 
@@ -82,6 +110,25 @@ void TCoachWindow::ShowPosition(const TCoachPosition& position) {
 
 bool TCoachWindow::ShowsWinningMoves() const {
     return showMoves_->isChecked();
+}
+
+bool TCoachWindow::HumanToMoveInRunningGame() const {
+    return isVisible() && analysis_ && shown_ && !shown_->ComputerToMove && !shown_->ComputerMoving;
+}
+
+std::array<int, NbrRows> TCoachWindow::WinningMarks() const {
+    std::array<int, NbrRows> marks{};
+    if (ShowsWinningMoves() && HumanToMoveInRunningGame()) {
+        for (const TWinningMove& move : analysis_->WinningMoves) {
+            marks[move.Row] = std::max(marks[move.Row], move.Count);
+        }
+    }
+    return marks;
+}
+
+QString TCoachWindow::Verdict() const {
+    return HumanToMoveInRunningGame() ? TCoachTexts::ShortVerdict(shown_->PlayerToMove, *analysis_)
+                                      : QString();
 }
 
 QStringList TCoachWindow::Lines() const {

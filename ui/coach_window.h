@@ -7,7 +7,8 @@
 // check box "Show winning moves on the board" (off at start) asks the main window to mark them.
 // It is a TSideWindow: Escape closes it (and so does the key that opens it), and closed, it hands
 // the keyboard back to the game. Its owner makes it on first use, shows it without giving it the
-// keyboard, and tells it every change of the game (see TForm1).
+// keyboard, and has it follow the game after every change (FollowGame); the coach reads the game
+// itself and works out each position's analysis once.
 #pragma once
 
 #include <QString>
@@ -20,6 +21,7 @@
 
 class QCheckBox;
 class QLabel;
+class TNimGame;
 
 // What the coach is shown: the position of the player to move, and what else stands.
 struct TCoachPosition {
@@ -27,6 +29,7 @@ struct TCoachPosition {
     bool LastTakerLoses = false;
     QString PlayerToMove;
     bool ComputerMoving = false;
+    bool ComputerToMove = false;
     QString Message;  // the board's message, after the end or when there is no game; else empty
 
     bool operator==(const TCoachPosition&) const = default;
@@ -35,15 +38,23 @@ struct TCoachPosition {
 class TCoachWindow : public TSideWindow {
     Q_OBJECT
   public:
-    // A top-level window owned by (and deleted with) owner.
-    explicit TCoachWindow(QWidget* owner);
+    // A top-level window owned by (and deleted with) owner, coaching the game.
+    TCoachWindow(const TNimGame& game, QWidget* owner);
 
-    // Does nothing when the position is the one shown (a mark, a step of the computer's move).
-    void ShowPosition(const TCoachPosition& position);
+    // Shows the game as it stands now: ShowGame always, FollowGame while the coach is open.
+    void ShowGame();
+    void FollowGame();
 
     // The analysis shown while a game runs; none after the end or on an empty board.
     const std::optional<TPositionAnalysis>& Analysis() const { return analysis_; }
     bool ShowsWinningMoves() const;
+    // How many of each row's rightmost tokens the winning moves take, for the board's frames:
+    // while the coach is open with its box checked and a human is to move in a game that can be
+    // won; all 0 otherwise.
+    std::array<int, NbrRows> WinningMarks() const;
+    // "Human #2 can win: take 2 from row 3.": the word on the position of a human to move in a
+    // running game, while the coach is open; empty otherwise.
+    QString Verdict() const;
     // The lines as shown, top to bottom.
     QStringList Lines() const;
     QCheckBox* ShowMovesBox() const { return showMoves_; }
@@ -59,7 +70,11 @@ class TCoachWindow : public TSideWindow {
   private:
     QLabel* NewLine(const char* name);
     static void SetLine(QLabel* line, const QString& text);
+    TCoachPosition PositionNow() const;
+    void ShowPosition(const TCoachPosition& position);
+    bool HumanToMoveInRunningGame() const;
 
+    const TNimGame& game_;
     QLabel* status_ = nullptr;  // the computer moving, or the board's message
     std::array<QLabel*, NbrRows> rows_{};
     QLabel* nimSum_ = nullptr;
@@ -67,6 +82,7 @@ class TCoachWindow : public TSideWindow {
     QLabel* remoteness_ = nullptr;
     QLabel* misere_ = nullptr;
     QCheckBox* showMoves_ = nullptr;
-    std::optional<TPositionAnalysis> analysis_;
-    std::optional<TCoachPosition> shown_;  // a repaint that leaves it as it is changes nothing
+    std::optional<TCoachPosition> shown_;
+    TPositionAnalysis positionAnalysis_;         // of the position shown
+    std::optional<TPositionAnalysis> analysis_;  // the same while the game runs
 };

@@ -1,15 +1,14 @@
 // The help text. The keys come from MainWindowKeys(), so the help lists exactly the keys the
-// main window answers; the controls' captions and items come from game/texts.h, where the window
-// takes them; the rest is prose, one translated text a heading or paragraph (context "THelpText"),
-// its inline markup (<b>, <tt>) left for the translator to keep.
+// main window answers; the controls' captions and items come from ui/game_texts.h, where the
+// window takes them; the rest is prose, one translated text a heading or paragraph (context
+// "THelpText"), its inline markup (<b>, <tt>) left for the translator to keep.
 #include "ui/help_text.h"
 
 #include <QCoreApplication>
 
-#include "game/texts.h"
+#include "ui/game_texts.h"
 #include "ui/key_table.h"
 #include "ui/key_texts.h"
-#include "ui/translated_game_texts.h"
 
 namespace {
 
@@ -22,8 +21,8 @@ QString Escaped(const QString& text) {
 }
 
 // One of the window's captions, as the window shows it.
-QString Bold(std::string_view caption) {
-    return QStringLiteral("<b>%1</b>").arg(Escaped(GameText(caption)));
+QString Bold(const QString& caption) {
+    return QStringLiteral("<b>%1</b>").arg(Escaped(caption));
 }
 
 QString Heading(const QString& text) {
@@ -44,11 +43,10 @@ QString List(const QStringList& items) {
 
 // A radio group: its caption in bold and what it chooses, then its items, each in bold with what
 // it means.
-template <std::size_t Size>
-QString RadioGroupHelp(const QString& chooses, const std::array<std::string_view, Size>& items,
-                       const std::array<QString, Size>& meanings) {
+QString RadioGroupHelp(const QString& chooses, const QStringList& items,
+                       const QStringList& meanings) {
     QStringList entries;
-    for (std::size_t item = 0; item < Size; ++item) {
+    for (qsizetype item = 0; item < items.size() && item < meanings.size(); ++item) {
         entries << QCoreApplication::translate("THelpText", "%1: %2")
                        .arg(Bold(items[item]), meanings[item]);
     }
@@ -72,14 +70,14 @@ QString Rules() {
     return Heading(QCoreApplication::translate("THelpText", "The rules")) +
            RadioGroupHelp(
                QCoreApplication::translate("THelpText", "%1 decides what the last token means:")
-                   .arg(Bold(PlayTypeCaption)),
-               PlayTypeItems,
+                   .arg(Bold(TGameTexts::PlayTypeCaption())),
+               TGameTexts::PlayTypeItems(),
                {QCoreApplication::translate("THelpText", "whoever takes the last token wins."),
                 QCoreApplication::translate("THelpText", "whoever takes the last token loses.")}) +
            RadioGroupHelp(
                QCoreApplication::translate("THelpText", "%1 chooses who plays:")
-                   .arg(Bold(PlayersCaption)),
-               PairingItems,
+                   .arg(Bold(TGameTexts::PlayersCaption())),
+               TGameTexts::PairingItems(),
                {QCoreApplication::translate("THelpText",
                                             "two people take turns at the same computer."),
                 QCoreApplication::translate(
@@ -105,13 +103,14 @@ QString MouseAndKeyboard() {
                          "the last one you clicked without Shift up to this one. All marked "
                          "tokens lie in one row: a click in another row drops the marks of the "
                          "row before. Press %1 to take the marked tokens.")
-                         .arg(Bold(TakeCaption))) +
-           Paragraph(QCoreApplication::translate(
-                         "THelpText",
-                         "%1 opens the board setup: type a count for each row, or press <b>Random "
-                         "Board</b> (0 to 10 tokens a row), then OK. %2 starts again on the "
-                         "board last set up. Resizing the window also starts a new game.")
-                         .arg(Bold(NewGameCaption), Bold(RestoreCaption))) +
+                         .arg(Bold(TGameTexts::TakeCaption()))) +
+           Paragraph(
+               QCoreApplication::translate(
+                   "THelpText",
+                   "%1 opens the board setup: type a count for each row, or press <b>Random "
+                   "Board</b> (0 to 10 tokens a row), then OK. %2 starts again on the "
+                   "board last set up. Resizing the window also starts a new game.")
+                   .arg(Bold(TGameTexts::NewGameCaption()), Bold(TGameTexts::RestoreCaption()))) +
            Heading(QCoreApplication::translate("THelpText", "Playing with the keyboard")) +
            Paragraph(QCoreApplication::translate(
                "THelpText",

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "game/text_marker.h"
+#include "platform/text_marker.h"
 
 // The texts are shown through their translations in the context "TKeyTable" (ui/key_texts.h) and,
 // for the menu, "TBoardMenu".

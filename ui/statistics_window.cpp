@@ -10,9 +10,8 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "game/texts.h"
+#include "ui/game_texts.h"
 #include "ui/strength_names.h"
-#include "ui/translated_game_texts.h"
 #include "ui/window_place_keeper.h"
 
 namespace {
@@ -27,10 +26,9 @@ QString RowName(const TRecordKey& key) {
     const auto listed = [](const QString& first, const QString& then) {
         return TStatisticsWindow::tr("%1, %2").arg(first, then);
     };
-    QString name =
-        listed(GameText(PairingItems.at(static_cast<std::size_t>(key.Players))).simplified(),
-               GameText(PlayTypeItems[key.LastTakerLoses ? 1 : 0]));
-    if (key.Players != 0) {
+    QString name = listed(TGameTexts::PairingItem(key.Pairing).simplified(),
+                          TGameTexts::PlayTypeItem(key.LastTakerLoses));
+    if (AgainstComputer(key.Pairing)) {
         name = listed(name, StrengthName(key.Strength));
     }
     return name;
@@ -57,7 +55,7 @@ std::array<TCell, 4> Cells(const TRecordKey& key, const TRecordCounts& counts) {
                            row(TStatisticsWindow::tr("%n game(s) played", nullptr, played))};
     const TCell assistedCell{QString::number(assisted),
                              row(TStatisticsWindow::tr("%n assisted game(s)", nullptr, assisted))};
-    if (key.Players == 0) {
+    if (!AgainstComputer(key.Pairing)) {
         return {playedCell,
                 {TStatisticsWindow::tr("Human #1: %1").arg(won),
                  row(TStatisticsWindow::tr("Human #1 won %n game(s)", nullptr, won))},

@@ -111,14 +111,11 @@ TEST(ComputerStrengthTest, KeysReadBackAndStepsGoRound) {
 
 // Two games with the same seed, the human always taking one token from the first row it can: the
 // same computer moves, line by line.
-std::vector<std::string> BeginnerGameLog(std::uint32_t seed) {
-    FakeView view;
-    TNimGame game(view, std::chrono::milliseconds(1), seed);
+std::vector<TMoveMade> BeginnerGameLog(std::uint32_t seed) {
+    TRecordedGame played(std::chrono::milliseconds(1), seed);
+    TNimGame& game = played.Game;
     game.SetStrength(TComputerStrength::Beginner);
-    view.Counts = {"7", "9", "6", "8", "5"};
-    view.Players = 2;
-    game.AllocateBoard();
-    game.TypeRGrpClick();
+    played.Start(SetupOf({"7", "9", "6", "8", "5"}, TPairing::HumanVsComputer));
     while (!game.State().GameOver) {
         for (int row = 0; row < NbrRows; ++row) {
             if (!game.State().Rows[row].Tokens.empty()) {
@@ -127,13 +124,13 @@ std::vector<std::string> BeginnerGameLog(std::uint32_t seed) {
             }
         }
         game.TakeBtnClick();
-        view.RunComputerMove(game);
+        played.Events.RunComputerMove(game);
     }
-    return view.Log;
+    return played.Events.Log;
 }
 
 TEST(ComputerStrengthTest, ASeededGameReplaysExactly) {
-    const std::vector<std::string> first = BeginnerGameLog(99);
+    const std::vector<TMoveMade> first = BeginnerGameLog(99);
     EXPECT_EQ(BeginnerGameLog(99), first);
     EXPECT_NE(BeginnerGameLog(100), first);
 }

@@ -6,13 +6,14 @@
 #include <functional>
 #include <vector>
 
-#include "fake_view.h"
+#include "game_fixture.h"
 
 namespace {
 
 struct TPlay {
-    FakeView& View;
+    TRecordedGame& Played;
     TNimGame& Game;
+    TGameSetup& Setup;
 
     // Takes count tokens of row by its key, then lets the computer reply.
     void Take(int row, int count) {
@@ -20,13 +21,14 @@ struct TPlay {
             Game.MarkNextInRow(row);
         }
         Game.TakeBtnClick();
-        View.RunComputerMove(Game);
+        Played.Events.RunComputerMove(Game);
     }
+    void StartAgain() { Game.StartGame(Setup); }
 };
 
 struct TOutcomeCase {
     const char* Name;
-    int Players;
+    TPairing Pairing;
     bool LastTakerLoses;
     std::array<std::string, NbrRows> Counts;
     std::function<void(TPlay&)> Play;
@@ -36,50 +38,53 @@ struct TOutcomeCase {
 constexpr bool Wins = false;
 constexpr bool Loses = true;
 constexpr auto Beginner = TComputerStrength::Beginner;
+constexpr auto Humans = TPairing::HumanVsHuman;
+constexpr auto ComputerFirst = TPairing::ComputerVsHuman;
+constexpr auto HumanFirst = TPairing::HumanVsComputer;
 
 TEST(GameOutcomeTest, EachGameIsReportedOnceWhenItsResultFirstAppears) {
     const TOutcomeCase cases[] = {
         {"two humans, Human #1 takes the last",
-         0,
+         Humans,
          Wins,
          {"2", "0", "0", "0", "0"},
          [](TPlay& p) { p.Take(0, 2); },
-         {{0, Wins, Beginner, true, false}}},
+         {{Humans, Wins, Beginner, true, false}}},
         {"two humans, Human #1 takes the last and loses",
-         0,
+         Humans,
          Loses,
          {"2", "0", "0", "0", "0"},
          [](TPlay& p) { p.Take(0, 2); },
-         {{0, Loses, Beginner, false, false}}},
+         {{Humans, Loses, Beginner, false, false}}},
         {"human first, the computer takes the last",
-         2,
+         HumanFirst,
          Wins,
          {"1", "1", "0", "0", "0"},
          [](TPlay& p) { p.Take(0, 1); },
-         {{2, Wins, Beginner, false, false}}},
+         {{HumanFirst, Wins, Beginner, false, false}}},
         {"computer first, it takes the last",
-         1,
+         ComputerFirst,
          Wins,
          {"1", "0", "0", "0", "0"},
          [](TPlay&) {},
-         {{1, Wins, Beginner, true, false}}},
+         {{ComputerFirst, Wins, Beginner, true, false}}},
         {"computer first, it takes the last and loses",
-         1,
+         ComputerFirst,
          Loses,
          {"1", "0", "0", "0", "0"},
          [](TPlay&) {},
-         {{1, Loses, Beginner, false, false}}},
+         {{ComputerFirst, Loses, Beginner, false, false}}},
         {"a hint makes it assisted",
-         0,
+         Humans,
          Wins,
          {"2", "0", "0", "0", "0"},
          [](TPlay& p) {
              p.Game.Hint();
              p.Game.TakeBtnClick();
          },
-         {{0, Wins, Beginner, true, true}}},
+         {{Humans, Wins, Beginner, true, true}}},
         {"an undo makes it assisted",
-         0,
+         Humans,
          Wins,
          {"2", "1", "0", "0", "0"},
          [](TPlay& p) {
@@ -88,9 +93,9 @@ TEST(GameOutcomeTest, EachGameIsReportedOnceWhenItsResultFirstAppears) {
              p.Take(0, 2);
              p.Take(1, 1);
          },
-         {{0, Wins, Beginner, false, true}}},
+         {{Humans, Wins, Beginner, false, true}}},
         {"undo and redo after the result count nothing more",
-         0,
+         Humans,
          Wins,
          {"1", "0", "0", "0", "0"},
          [](TPlay& p) {
@@ -100,43 +105,40 @@ TEST(GameOutcomeTest, EachGameIsReportedOnceWhenItsResultFirstAppears) {
              p.Game.Undo();
              p.Take(0, 1);
          },
-         {{0, Wins, Beginner, true, false}}},
+         {{Humans, Wins, Beginner, true, false}}},
         {"a game left for a new one is not reported",
-         0,
+         Humans,
          Wins,
          {"2", "0", "0", "0", "0"},
          [](TPlay& p) {
              p.Take(0, 1);
-             p.Game.StartGame();
+             p.StartAgain();
              p.Take(0, 1);
-             p.Game.TypeRGrpClick();
+             p.Setup.LastTakerLoses = true;
+             p.StartAgain();
          },
          {}},
         {"the next game is reported on its own, without the last one's hint",
-         0,
+         Humans,
          Wins,
          {"1", "0", "0", "0", "0"},
          [](TPlay& p) {
              p.Game.Hint();
-             p.Game.StartGame();
+             p.StartAgain();
              p.Take(0, 1);
          },
-         {{0, Wins, Beginner, true, false}}},
+         {{Humans, Wins, Beginner, true, false}}},
     };
     for (const TOutcomeCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        FakeView view;
-        TNimGame game(view, std::chrono::milliseconds(1), 5u);
-        game.SetStrength(Beginner);
-        view.Counts = c.Counts;
-        view.Players = c.Players;
-        view.PlayType = c.LastTakerLoses ? 1 : 0;
-        game.AllocateBoard();
-        game.TypeRGrpClick();
-        view.RunComputerMove(game);
-        TPlay play{view, game};
+        TRecordedGame played(std::chrono::milliseconds(1), 5u);
+        played.Game.SetStrength(Beginner);
+        TGameSetup setup = SetupOf(c.Counts, c.Pairing, c.LastTakerLoses);
+        played.Start(setup);
+        played.Events.RunComputerMove(played.Game);
+        TPlay play{played, played.Game, setup};
         c.Play(play);
-        EXPECT_EQ(view.Outcomes, c.Expected);
+        EXPECT_EQ(played.Events.Outcomes, c.Expected);
     }
 }
 

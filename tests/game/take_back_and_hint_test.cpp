@@ -1,12 +1,11 @@
-// Undo, redo and the hint on a fake window: what comes back and goes again (tokens at their own
-// places, log lines, turn, result), what the hint marks, and when each is refused.
+// Undo, redo and the hint as the engine reports them: what comes back and goes again (tokens at
+// their own places, moves in the log, turn, result), what the hint marks, and when each is
+// refused.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "game/computer_player.h"
-#include "game/texts.h"
 #include "game_fixture.h"
+#include "game_tree.h"
 
 namespace {
 
@@ -29,14 +28,14 @@ class TakeBackTest : public GameTest {
   protected:
     struct TSnapshot {
         std::vector<std::vector<int>> Lefts;
-        std::vector<std::string> Log;
-        std::string Turn;
-        std::string Result;
+        std::vector<TMoveMade> Log;
+        std::optional<TPlayerName> Turn;
+        std::optional<TGameEnd> Result;
         bool GameOver;
         bool operator==(const TSnapshot&) const = default;
     };
     TSnapshot Snapshot() const {
-        return {Lefts(game), view.Log, view.TurnCaption, view.PanelCaption, game.State().GameOver};
+        return {Lefts(game), events.Log, events.Turn, events.Result, game.State().GameOver};
     }
 };
 
@@ -47,12 +46,12 @@ TEST_F(TakeBackTest, TwoHumansUndoOneMoveAtATimeAndRedoInOrder) {
     const TSnapshot afterFirst = Snapshot();
     Take(2, 0, 2);
     const TSnapshot afterSecond = Snapshot();
-    EXPECT_EQ(afterSecond.Turn, "Your turn Human #1");
+    EXPECT_EQ(afterSecond.Turn, Human1);
     Press(0, 3);  // a mark on the board when the moves go back
 
     game.Undo();
     EXPECT_EQ(Snapshot(), afterFirst);
-    EXPECT_EQ(Snapshot().Turn, "Your turn Human #2");
+    EXPECT_EQ(Snapshot().Turn, Human2);
     game.Undo();
     EXPECT_EQ(Snapshot(), start);
     EXPECT_FALSE(game.CanUndo());
@@ -66,60 +65,61 @@ TEST_F(TakeBackTest, TwoHumansUndoOneMoveAtATimeAndRedoInOrder) {
     game.Undo();
     Take(0, 0, 0);  // a new move drops what could be made again
     EXPECT_FALSE(game.CanRedo());
-    EXPECT_EQ(view.Log.back(), "Human #2 takes 1 token from row 1");
+    EXPECT_EQ(events.Log.back(), (TMoveMade{Human2, 0, 1}));
 }
 
 TEST_F(TakeBackTest, AgainstTheComputerUndoTakesBackTheReplyAndTheMoveBeforeIt) {
-    Start({"3", "4", "5", "0", "0"}, /*players=*/2);
+    Start({"3", "4", "5", "0", "0"}, TPairing::HumanVsComputer);
     const TSnapshot start = Snapshot();
     Take(0, 0, 0);
-    view.RunComputerMove(game);
+    events.RunComputerMove(game);
     const TSnapshot afterReply = Snapshot();
     ASSERT_EQ(afterReply.Log.size(), 2u);
 
     game.Undo();
     EXPECT_EQ(Snapshot(), start);
-    EXPECT_EQ(view.TurnCaption, "Your turn Human");
+    EXPECT_EQ(events.Turn, Human);
     game.Redo();
     EXPECT_EQ(Snapshot(), afterReply);
-    EXPECT_FALSE(view.TimerPending);  // the reply comes back at once, not paced again
+    EXPECT_FALSE(events.TimerPending);  // the reply comes back at once, not paced again
 }
 
 TEST_F(TakeBackTest, TheComputersOpeningMoveAloneCannotBeTakenBack) {
-    Start({"3", "4", "5", "0", "0"}, /*players=*/1);
-    view.RunComputerMove(game);
+    Start({"3", "4", "5", "0", "0"}, TPairing::ComputerVsHuman);
+    events.RunComputerMove(game);
     EXPECT_FALSE(game.CanUndo());
     game.Undo();
-    EXPECT_EQ(view.Log.size(), 1u);
+    EXPECT_EQ(events.Log.size(), 1u);
     Take(0, 0, 0);
-    view.RunComputerMove(game);
+    events.RunComputerMove(game);
     game.Undo();
-    EXPECT_EQ(view.Log.size(), 1u);
-    EXPECT_EQ(view.TurnCaption, "Your turn Human");
+    EXPECT_EQ(events.Log.size(), 1u);
+    EXPECT_EQ(events.Turn, Human);
 }
 
 TEST_F(TakeBackTest, UndoOverTheEndOfAGameLetsPlayGoOnAndRedoEndsItAgain) {
     struct TCase {
-        int Players;
-        int PlayType;
-        const char* Result;
-        const char* TurnAfterUndo;
+        TPairing Pairing;
+        bool LastTakerLoses;
+        TGameEnd Result;
+        TPlayerName TurnAfterUndo;
     };
     const TCase cases[] = {
-        {0, 0, "Human #1 wins!", "Your turn Human #1"},
-        {0, 1, "Human #2 wins!", "Your turn Human #1"},
-        {2, 1, "Computer wins!", "Your turn Human"},
+        {TPairing::HumanVsHuman, false, {Human1, false}, Human1},
+        {TPairing::HumanVsHuman, true, {Human2, false}, Human1},
+        {TPairing::HumanVsComputer, true, {Computer, false}, Human},
     };
     for (const TCase& c : cases) {
-        Start({"2", "0", "0", "0", "0"}, c.Players, c.PlayType);
+        Start({"2", "0", "0", "0", "0"}, c.Pairing, c.LastTakerLoses);
         Take(0, 0, 1);
         const TSnapshot over = Snapshot();
         ASSERT_EQ(over.Result, c.Result);
         ASSERT_TRUE(over.GameOver);
         game.Undo();
-        EXPECT_EQ(view.PanelCaption, "");
+        EXPECT_FALSE(events.Result);
+        EXPECT_FALSE(game.Result());
         EXPECT_FALSE(game.State().GameOver);
-        EXPECT_EQ(view.TurnCaption, c.TurnAfterUndo);
+        EXPECT_EQ(events.Turn, c.TurnAfterUndo);
         EXPECT_EQ(Sizes(), (TSizes{2, 0, 0, 0, 0}));
         game.Redo();
         EXPECT_EQ(Snapshot(), over);
@@ -127,52 +127,53 @@ TEST_F(TakeBackTest, UndoOverTheEndOfAGameLetsPlayGoOnAndRedoEndsItAgain) {
 }
 
 TEST_F(TakeBackTest, TheComputersWinningMoveIsTakenBackWithTheMoveBeforeIt) {
-    Start({"1", "1", "0", "0", "0"}, /*players=*/2);
+    Start({"1", "1", "0", "0", "0"}, TPairing::HumanVsComputer);
     Take(0, 0, 0);
-    view.RunComputerMove(game);
-    ASSERT_EQ(view.PanelCaption, "Computer wins again!");
+    events.RunComputerMove(game);
+    const TGameEnd computerWins{Computer, true};
+    ASSERT_EQ(events.Result, computerWins);
     game.Undo();
     EXPECT_EQ(Sizes(), (TSizes{1, 1, 0, 0, 0}));
-    EXPECT_EQ(view.PanelCaption, "");
-    EXPECT_TRUE(view.Log.empty());
+    EXPECT_FALSE(events.Result);
+    EXPECT_TRUE(events.Log.empty());
     game.Redo();
-    EXPECT_EQ(view.PanelCaption, "Computer wins again!");
-    EXPECT_EQ(view.TurnCaption, "Your turn Human");
+    EXPECT_EQ(events.Result, computerWins);
+    EXPECT_EQ(events.Turn, Human);
 }
 
 TEST_F(TakeBackTest, EveryGameStartClearsTheHistoryAndTheComputersMoveHoldsItBack) {
-    Start({"3", "4", "5", "0", "0"}, /*players=*/2);
+    Start({"3", "4", "5", "0", "0"}, TPairing::HumanVsComputer);
     Take(0, 0, 0);
     EXPECT_FALSE(game.CanUndo());  // the computer is replying
     game.Undo();
-    EXPECT_TRUE(view.TimerPending);
-    view.RunComputerMove(game);
+    EXPECT_TRUE(events.TimerPending);
+    events.RunComputerMove(game);
     ASSERT_TRUE(game.CanUndo());
     game.Undo();
     ASSERT_TRUE(game.CanRedo());
-    game.StartGame();
+    Restart();
     EXPECT_FALSE(game.CanUndo());
     EXPECT_FALSE(game.CanRedo());
 }
 
 TEST_F(GameTest, HintMarksTheComputersChoiceAndSaysWhetherItWins) {
     struct TCase {
-        int PlayType;
+        bool LastTakerLoses;
         std::array<std::string, 5> Counts;
         int Row;
         std::vector<int> Marked;
         bool Wins;
     };
     const TCase cases[] = {
-        {0, {"3", "4", "5", "0", "0"}, 0, {1, 2}, true},
-        {0, {"1", "2", "3", "0", "0"}, 2, {2}, false},
-        {1, {"1", "1", "5", "0", "0"}, 2, {1, 2, 3, 4}, true},
-        {1, {"1", "1", "1", "0", "0"}, 0, {0}, false},
-        {1, {"2", "2", "0", "0", "0"}, 0, {1}, false},
-        {1, {"0", "0", "0", "1", "1"}, 3, {0}, true},
+        {false, {"3", "4", "5", "0", "0"}, 0, {1, 2}, true},
+        {false, {"1", "2", "3", "0", "0"}, 2, {2}, false},
+        {true, {"1", "1", "5", "0", "0"}, 2, {1, 2, 3, 4}, true},
+        {true, {"1", "1", "1", "0", "0"}, 0, {0}, false},
+        {true, {"2", "2", "0", "0", "0"}, 0, {1}, false},
+        {true, {"0", "0", "0", "1", "1"}, 3, {0}, true},
     };
     for (const TCase& c : cases) {
-        Start(c.Counts, 0, c.PlayType);
+        Start(c.Counts, TPairing::HumanVsHuman, c.LastTakerLoses);
         for (int other = 0; other < NbrRows; ++other) {
             if (other != c.Row && Sizes()[other] > 0) {
                 Press(other, 0);  // marks in another row are dropped
@@ -188,7 +189,7 @@ TEST_F(GameTest, HintMarksTheComputersChoiceAndSaysWhetherItWins) {
         }
         EXPECT_EQ(game.State().SelRow, c.Row);
         game.TakeBtnClick();
-        EXPECT_EQ(view.Log.back(), view.Texts().MoveLine("Human #1", hint->Count, c.Row + 1));
+        EXPECT_EQ(events.Log.back(), (TMoveMade{Human1, c.Row, hint->Count}));
     }
 }
 
@@ -198,45 +199,20 @@ TEST_F(GameTest, HintIsRefusedWhenNoHumanIsToMove) {
     Start({"1", "0", "0", "0", "0"});
     Take(0, 0, 0);
     EXPECT_FALSE(game.Hint());
-    Start({"3", "4", "5", "0", "0"}, /*players=*/1);
+    Start({"3", "4", "5", "0", "0"}, TPairing::ComputerVsHuman);
     EXPECT_FALSE(game.Hint());
-    view.RunComputerMove(game);
+    events.RunComputerMove(game);
     EXPECT_TRUE(game.Hint());
 }
 
-// Whether the player to move can force a win, by searching the game tree: every board of up to
-// four tokens a row, in both play types.
-bool MoverWins(TSizes sizes, bool lastTakerLoses, std::map<std::pair<TSizes, bool>, bool>& seen) {
-    if (std::all_of(sizes.begin(), sizes.end(), [](int size) { return size == 0; })) {
-        return lastTakerLoses;  // the other player took the last token
-    }
-    const auto key = std::make_pair(sizes, lastTakerLoses);
-    if (const auto found = seen.find(key); found != seen.end()) {
-        return found->second;
-    }
-    bool wins = false;
-    for (int row = 0; row < NbrRows && !wins; ++row) {
-        for (int take = 1; take <= sizes[row] && !wins; ++take) {
-            TSizes after = sizes;
-            after[row] -= take;
-            wins = !MoverWins(after, lastTakerLoses, seen);
-        }
-    }
-    return seen[key] = wins;
-}
-
+// Every board of up to four tokens a row, in both play types.
 TEST(HasWinningMoveTest, AgreesWithTheGameTreeOnEverySmallBoard) {
-    std::map<std::pair<TSizes, bool>, bool> seen;
-    for (int code = 1; code < 5 * 5 * 5 * 5 * 5; ++code) {
-        TSizes sizes{};
-        for (int row = 0, rest = code; row < NbrRows; ++row, rest /= 5) {
-            sizes[row] = rest % 5;
-        }
+    TGameTree tree;
+    ForEveryBoard(4, TBoardOrder::EveryOrder, [&](const TSizes& sizes) {
         for (const bool lastTakerLoses : {false, true}) {
-            EXPECT_EQ(HasWinningMove(sizes, lastTakerLoses),
-                      MoverWins(sizes, lastTakerLoses, seen));
+            EXPECT_EQ(HasWinningMove(sizes, lastTakerLoses), tree.MoverWins(sizes, lastTakerLoses));
         }
-    }
+    });
 }
 
 }  // namespace

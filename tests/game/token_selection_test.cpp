@@ -82,19 +82,19 @@ TEST_F(GameTest, ShiftPressWithTheAnchorPastTheRowsEndSkipsMissingPositions) {
     EXPECT_EQ(game.State().SelRow, 1);
     EXPECT_EQ(game.State().Anchor, 8);
     game.TakeBtnClick();
-    EXPECT_EQ(view.Log.back(), "Human #1 takes 3 tokens from row 2");
+    EXPECT_EQ(events.Log.back(), (TMoveMade{Human1, 1, 3}));
 }
 
 TEST_F(GameTest, TheAnchorOutlivesAGame) {
     Start({"5", "0", "0", "0", "0"});
     Press(0, 3);
-    game.StartGame();
+    Restart();
     ShiftPress(0, 0);
     EXPECT_EQ(Selected(0), (Positions{0, 1, 2}));
 }
 
-// A row past the board marks nothing; taking every mark back repaints; straight after an undo,
-// the marks to take back are those of the restored board, none of the tokens it replaced.
+// A row past the board marks nothing; taking every mark back reports the board once; straight after
+// an undo, the marks to take back are those of the restored board, none of the tokens it replaced.
 TEST_F(GameTest, KeyMarksAtTheirEdges) {
     Start({"3", "4", "0", "0", "0"});
     const auto noMarks = [&] {
@@ -110,12 +110,12 @@ TEST_F(GameTest, KeyMarksAtTheirEdges) {
     game.MarkNextInRow(1);
     game.MarkNextInRow(1);
     ASSERT_EQ(Selected(1), (Positions{2, 3}));
-    int repaints = 0;
-    view.OnRepaint = [&] { ++repaints; };
+    int reports = 0;
+    events.OnBoardChanged = [&] { ++reports; };
     game.UnmarkAll();
     noMarks();
-    EXPECT_EQ(repaints, 1);
-    view.OnRepaint = nullptr;
+    EXPECT_EQ(reports, 1);
+    events.OnBoardChanged = nullptr;
 
     // Enough tokens freed and made again that the memory of a freed token holds a new one.
     Start({"30", "0", "0", "0", "0"});

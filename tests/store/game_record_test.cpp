@@ -20,8 +20,9 @@
 
 namespace {
 
-constexpr TGameOutcome BeginnerWin{2, false, TComputerStrength::Beginner, true, false};
-constexpr TRecordKey BeginnerRow{2, false, TComputerStrength::Beginner};
+constexpr TGameOutcome BeginnerWin{TPairing::HumanVsComputer, false, TComputerStrength::Beginner,
+                                   true, false};
+constexpr TRecordKey BeginnerRow{TPairing::HumanVsComputer, false, TComputerStrength::Beginner};
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
@@ -43,11 +44,12 @@ TEST_F(GameRecordTest, GamesAreCountedInTheFileAndReadBack) {
     EXPECT_TRUE(record.Read().empty());
     EXPECT_TRUE(FilesBeside().isEmpty() || FilesBeside() == QStringList{"statistics.txt.lock"});
     record.Add(BeginnerWin);
-    record.Add({2, false, TComputerStrength::Beginner, false, true});
-    record.Add({0, true, TComputerStrength::Beginner, false, false});
+    record.Add({TPairing::HumanVsComputer, false, TComputerStrength::Beginner, false, true});
+    record.Add({TPairing::HumanVsHuman, true, TComputerStrength::Beginner, false, false});
     const TRecordTable table = record.Read();
     EXPECT_EQ(table.at(BeginnerRow), (TRecordCounts{2, 1, 0, 1}));
-    EXPECT_EQ(table.at({0, true, TComputerStrength::Perfect}), (TRecordCounts{1, 0, 1, 0}));
+    EXPECT_EQ(table.at({TPairing::HumanVsHuman, true, TComputerStrength::Perfect}),
+              (TRecordCounts{1, 0, 1, 0}));
     EXPECT_EQ(ReadFile(record.FilePath()).toStdString(), FormatRecord(table));
     EXPECT_EQ(FilesBeside(), QStringList{"statistics.txt"});
     EXPECT_EQ(TGameRecord(folder).Read(), table) << "another process reads the same record";
@@ -161,7 +163,7 @@ TEST_F(GameRecordTest, TwoProcessesCountingAtTheSameMomentLoseNoGame) {
     }
     const TRecordTable table = record.Read();
     EXPECT_EQ(table.at(BeginnerRow).Played, 1);
-    EXPECT_EQ(table.at({2, false, TComputerStrength::Fair}),
+    EXPECT_EQ(table.at({TPairing::HumanVsComputer, false, TComputerStrength::Fair}),
               (TRecordCounts{2 * Games, Games, Games, 0}));
 }
 

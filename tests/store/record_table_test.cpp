@@ -18,14 +18,30 @@ TEST(RecordTableTest, EachGameCountsInItsRowFromTheHumansSide) {
         TRecordCounts Counts;
     };
     const TCase cases[] = {
-        {{0, false, Fair, true, false}, {0, false, TComputerStrength::Perfect}, {1, 1, 0, 0}},
-        {{0, true, Fair, false, false}, {0, true, TComputerStrength::Perfect}, {1, 0, 1, 0}},
-        {{1, false, Beginner, false, false}, {1, false, Beginner}, {1, 1, 0, 0}},
-        {{1, false, Beginner, true, false}, {1, false, Beginner}, {1, 0, 1, 0}},
-        {{2, true, Fair, true, false}, {2, true, Fair}, {1, 1, 0, 0}},
-        {{2, true, Fair, false, false}, {2, true, Fair}, {1, 0, 1, 0}},
-        {{2, false, Fair, true, true}, {2, false, Fair}, {1, 0, 0, 1}},
-        {{0, false, Fair, false, true}, {0, false, TComputerStrength::Perfect}, {1, 0, 0, 1}},
+        {{TPairing::HumanVsHuman, false, Fair, true, false},
+         {TPairing::HumanVsHuman, false, TComputerStrength::Perfect},
+         {1, 1, 0, 0}},
+        {{TPairing::HumanVsHuman, true, Fair, false, false},
+         {TPairing::HumanVsHuman, true, TComputerStrength::Perfect},
+         {1, 0, 1, 0}},
+        {{TPairing::ComputerVsHuman, false, Beginner, false, false},
+         {TPairing::ComputerVsHuman, false, Beginner},
+         {1, 1, 0, 0}},
+        {{TPairing::ComputerVsHuman, false, Beginner, true, false},
+         {TPairing::ComputerVsHuman, false, Beginner},
+         {1, 0, 1, 0}},
+        {{TPairing::HumanVsComputer, true, Fair, true, false},
+         {TPairing::HumanVsComputer, true, Fair},
+         {1, 1, 0, 0}},
+        {{TPairing::HumanVsComputer, true, Fair, false, false},
+         {TPairing::HumanVsComputer, true, Fair},
+         {1, 0, 1, 0}},
+        {{TPairing::HumanVsComputer, false, Fair, true, true},
+         {TPairing::HumanVsComputer, false, Fair},
+         {1, 0, 0, 1}},
+        {{TPairing::HumanVsHuman, false, Fair, false, true},
+         {TPairing::HumanVsHuman, false, TComputerStrength::Perfect},
+         {1, 0, 0, 1}},
     };
     for (const TCase& c : cases) {
         TRecordTable table;
@@ -61,7 +77,7 @@ TEST(RecordTableTest, CommentsAndBlankLinesAreAllowed) {
         "NIM record of games, version 1\n\n# note\nhuman-computer last-taker-wins beginner 3 1 1 "
         "1\n\nend\n");
     ASSERT_TRUE(table.has_value());
-    EXPECT_EQ(table->at({2, false, Beginner}), (TRecordCounts{3, 1, 1, 1}));
+    EXPECT_EQ(table->at({TPairing::HumanVsComputer, false, Beginner}), (TRecordCounts{3, 1, 1, 1}));
 }
 
 TEST(RecordTableTest, AnythingButAWholeRecordOfThisVersionIsRefused) {

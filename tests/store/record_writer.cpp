@@ -14,7 +14,8 @@ int main(int argc, char* argv[]) {
     TGameRecord record(QString::fromLocal8Bit(argv[1]));
     const int games = QString::fromLatin1(argv[2]).toInt();
     for (int game = 0; game < games; ++game) {
-        record.Add({2, false, TComputerStrength::Fair, game % 2 == 0, false});
+        record.Add(
+            {TPairing::HumanVsComputer, false, TComputerStrength::Fair, game % 2 == 0, false});
     }
     return record.Notice().isEmpty() ? 0 : 1;
 }

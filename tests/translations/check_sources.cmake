@@ -32,7 +32,7 @@ if(texts MATCHES "<name></name>")
     message(FATAL_ERROR "a text has no translation context (tr() through an alias or wrapper?): "
         "see the empty <name> in ${every_text}")
 endif()
-if(NOT texts MATCHES "<name>TBoardPanel</name>")
+if(NOT texts MATCHES "<name>TAnnouncer</name>")
     message(FATAL_ERROR "lupdate found none of the texts: ${every_text}")
 endif()
 message(STATUS "translation sources match the code")

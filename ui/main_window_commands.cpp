@@ -1,0 +1,282 @@
+// The main window's commands: one action per key of the key table, all of them shortcuts of the
+// main window alone (none while the setup dialog or the help window is the active window); the
+// board's context menu, whose items come from the same table; the one dispatcher both run
+// through, RunKeyCommand, which gives no command while the setup dialog is open; and the side
+// windows the commands open. Every command goes through the same handlers and engine calls as the
+// mouse and the buttons, so the rules, and the input ignored while the computer moves, are the
+// same.
+//
+// The context menu: a right click on the board panel (off the tokens, whose presses keep their
+// meaning) or on the window's free background, the Menu key and Shift+F10 open it. Each item
+// shows its first key; an item that cannot act now is disabled. The submenu "Computer strength"
+// holds one radio item per level, the level in play checked; choosing another starts a new game.
+//
+// The coach is made the first time it is shown, so that start-up does not pay for it, unless it
+// was open when the last run ended: then it opens with the first game. Whether it is open, its
+// check box and its size and place are kept in the user's settings; it opens beside the main
+// window, or at its kept place from the last run when that is clear of the board.
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "platform/owned_window.h"
+#include "store/user_data.h"
+#include "ui/U_Main.h"
+#include "ui/announcer.h"
+#include "ui/board_panel.h"
+#include "ui/coach_window.h"
+#include "ui/game_texts.h"
+#include "ui/help_window.h"
+#include "ui/key_table.h"
+#include "ui/key_texts.h"
+#include "ui/statistics_window.h"
+#include "ui/strength_names.h"
+#include "ui/table_text.h"
+#include "ui/window_place_keeper.h"
+
+namespace {
+
+// How long a hint's message stays in the status bar, unless a move comes first.
+constexpr int HintMessageMs = 6000;
+
+}  // namespace
+
+// One action for each row's key, which tells the row; one for all the keys of any other command.
+void TForm1::CreateKeyActions() {
+    for (const TKeyBinding& binding : MainWindowKeys()) {
+        const QList<QKeySequence> shortcuts = KeySequences(binding);
+        if (binding.Command == TKeyCommand::MarkRow) {
+            for (int row = 0; row < static_cast<int>(shortcuts.size()); ++row) {
+                AddKeyAction(binding, {shortcuts[row]}, row);
+            }
+        } else {
+            AddKeyAction(binding, shortcuts, 0);
+        }
+    }
+}
+
+void TForm1::AddKeyAction(const TKeyBinding& binding, const QList<QKeySequence>& shortcuts,
+                          int key) {
+    auto* action = new QAction(KeyHelpText(binding), this);
+    action->setShortcuts(shortcuts);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, command = binding.Command, key] { RunKeyCommand(command, key); });
+    addAction(action);
+}
+
+void TForm1::RunKeyCommand(TKeyCommand command, int key) {
+    if (SetupDialogOpen()) {
+        return;
+    }
+    switch (command) {
+        case TKeyCommand::MarkRow:
+        case TKeyCommand::UnmarkLast:
+        case TKeyCommand::UnmarkAll:
+            // What the keys marked is spoken; not while no human may act (the computer moving, no
+            // game), when the keys leave the marks alone.
+            if (game_.HumanMayAct()) {
+                if (command == TKeyCommand::MarkRow) {
+                    game_.MarkNextInRow(key);
+                } else if (command == TKeyCommand::UnmarkLast) {
+                    game_.UnmarkLast();
+                } else {
+                    game_.UnmarkAll();
+                }
+                announcer_->AnnounceMarks(game_.State().Rows);
+            }
+            break;
+        case TKeyCommand::PressFocusedButton:
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+                button->click();
+            }
+            break;
+        case TKeyCommand::Take:
+            TakeBtnClick();
+            break;
+        case TKeyCommand::Hint:
+            ShowHint();
+            break;
+        case TKeyCommand::Undo:
+            game_.Undo();
+            break;
+        case TKeyCommand::Redo:
+            game_.Redo();
+            break;
+        case TKeyCommand::NewGame:
+            NewGameBtnClick();
+            break;
+        case TKeyCommand::RestoreGame:
+            RestoreBtnClick();
+            break;
+        case TKeyCommand::Help:
+            ShowHelp();
+            break;
+        case TKeyCommand::NextStrength:
+            SetComputerStrength(StrengthAfter(ComputerStrength(), 1));
+            break;
+        case TKeyCommand::PreviousStrength:
+            SetComputerStrength(StrengthAfter(ComputerStrength(), -1));
+            break;
+        case TKeyCommand::Statistics:
+            ShowStatistics();
+            break;
+        case TKeyCommand::CloseWindow:
+            close();
+            break;
+        case TKeyCommand::Coach:
+            ToggleCoach();
+            break;
+        case TKeyCommand::ContextMenu:
+            ShowBoardMenu(Panel1->mapToGlobal(Panel1->rect().center()));
+            break;
+    }
+}
+
+// The hint's message stands in the status bar, in place of the about line, and is spoken.
+void TForm1::ShowHint() {
+    if (const std::optional<THint> hint = game_.Hint()) {
+        const QString message = TGameTexts::HintMessage(*hint);
+        StatusBar1->showMessage(message, HintMessageMs);
+        announcer_->Announce(message);
+    }
+}
+
+void TForm1::ShowHelp() {
+    ShowHelpWindow(*this, userData_ != nullptr ? &userData_->Settings() : nullptr);
+}
+
+void TForm1::ShowStatistics() {
+    if (userData_ != nullptr) {
+        ShowStatisticsWindow(*this, userData_->Record(), userData_->Settings());
+    }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        QWidget* under = childAt(event->pos());
+        const bool onBoard =
+            under == Panel1 && Panel1->TokenAt(Panel1->mapFrom(this, event->pos())) == nullptr;
+        if (under != nullptr && !onBoard) {
+            event->ignore();
+            return;
+        }
+    }
+    if (!SetupDialogOpen()) {
+        ShowBoardMenu(event->globalPos());
+    }
+}
+
+void TForm1::ShowBoardMenu(QPoint globalPos) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("BoardMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const TMenuItem& item : BoardMenuItems()) {
+        const TKeyBinding& binding = KeyBindingOf(item.Command);
+        const QString key = KeySequences(binding).front().toString(QKeySequence::NativeText);
+        const QString text = TableText("TBoardMenu", item.Text);
+        if (item.Kind == TMenuItemKind::StrengthLevels) {
+            AddStrengthMenu(*menu, text)->setText(text + u'\t' + key);
+            continue;
+        }
+        QAction* action = menu->addAction(text + u'\t' + key);
+        action->setCheckable(item.Kind == TMenuItemKind::Checkable);
+        switch (item.Command) {
+            case TKeyCommand::Hint:
+                action->setEnabled(HumanMayAct());
+                break;
+            case TKeyCommand::Undo:
+                action->setEnabled(game_.CanUndo());
+                break;
+            case TKeyCommand::Redo:
+                action->setEnabled(game_.CanRedo());
+                break;
+            case TKeyCommand::Coach:
+                action->setChecked(coach_ && coach_->isVisible());
+                break;
+            case TKeyCommand::Statistics:
+                action->setEnabled(userData_ != nullptr);
+                break;
+            default:
+                break;
+        }
+        connect(action, &QAction::triggered, this,
+                [this, command = item.Command] { RunKeyCommand(command, 0); });
+    }
+    menu->popup(globalPos);
+}
+
+QAction* TForm1::AddStrengthMenu(QMenu& menu, const QString& title) {
+    QMenu* levels = menu.addMenu(title);
+    levels->setObjectName(QStringLiteral("StrengthMenu"));
+    auto* group = new QActionGroup(levels);
+    group->setExclusive(true);
+    for (const TComputerStrength level : ComputerStrengths) {
+        QAction* action = levels->addAction(StrengthName(level));
+        action->setCheckable(true);
+        action->setChecked(ComputerStrength() == level);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, level] { SetComputerStrength(level); });
+    }
+    return levels->menuAction();
+}
+
+void TForm1::ToggleCoach() {
+    if (coach_ && coach_->isVisible()) {
+        coach_->close();
+        return;
+    }
+    bool keptPlaceTaken = false;
+    if (coach_ == nullptr) {
+        coach_ = new TCoachWindow(game_, this);
+        coach_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keys keep playing the game
+        connect(coach_, &TCoachWindow::ShowWinningMovesChanged, this, &TForm1::FollowGameInCoach);
+        connect(coach_, &TCoachWindow::VisibilityChanged, this, &TForm1::FollowGameInCoach);
+        KeepCoachSettings();
+        keptPlaceTaken = CoachTakesKeptPlace();
+    }
+    coach_->ShowGame();
+    coach_->adjustSize();
+    const QRect board(Panel1->mapToGlobal(QPoint(0, 0)), Panel1->size());
+    if (!keptPlaceTaken ||
+        QRect(coach_->pos(), coach_->size() + FrameExtra(*this)).intersects(board)) {
+        coach_->PlaceBesideGame();
+    }
+    coach_->show();
+}
+
+// The coach takes its kept check box, and keeps it and whether it is open.
+void TForm1::KeepCoachSettings() {
+    if (userData_ == nullptr) {
+        return;
+    }
+    TUserSettings& settings = userData_->Settings();
+    coach_->ShowMovesBox()->setChecked(settings.ShowWinningMoves());
+    connect(coach_->ShowMovesBox(), &QCheckBox::toggled, this,
+            [&settings](bool checked) { settings.SetShowWinningMoves(checked); });
+    // Quitting hides the coach after the main window: that is not the player closing it.
+    connect(coach_, &TCoachWindow::VisibilityChanged, this, [this, &settings] {
+        if (isVisible()) {
+            settings.SetCoachOpen(coach_->isVisible());
+        }
+    });
+}
+
+// The coach takes its size and place from the last run, and keeps them; whether there was a kept
+// place to take.
+bool TForm1::CoachTakesKeptPlace() {
+    return userData_ != nullptr &&
+           KeepWindowPlace(*coach_, userData_->Settings(), TKeptWindow::Coach);
+}
+
+// At start-up, with the first game: the coach opens again if it was open when the last run ended.
+void TForm1::ReopenCoachIfKeptOpen() {
+    if (userData_ != nullptr && userData_->Settings().CoachOpen()) {
+        ToggleCoach();
+    }
+}
