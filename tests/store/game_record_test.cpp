@@ -119,10 +119,10 @@ TEST_F(GameRecordTest, ARecordThatCannotBeOpenedIsNeitherWrittenOverNorMoved) {
 // a size limit (and so before it could replace the old one), holding the lock: the old record is
 // whole, and the next game counts in it.
 TEST_F(GameRecordTest, ACrashWhileWritingLeavesTheOldRecordWhole) {
-    for (int players = 0; players < 3; ++players) {
+    for (const TPairing pairing : Pairings) {
         for (const TComputerStrength level : ComputerStrengths) {
-            record.Add({players, false, level, true, false});
-            record.Add({players, true, level, false, false});
+            record.Add({pairing, false, level, true, false});
+            record.Add({pairing, true, level, false, false});
         }
     }
     const QByteArray before = ReadFile(record.FilePath());
