@@ -348,6 +348,7 @@ void TNimGame::Undo() {
         return;
     }
     assisted_ = true;
+    result_.reset();
     const TMoveRecord* last = nullptr;
     do {
         last = &history_.StepBack();
@@ -359,7 +360,6 @@ void TNimGame::Undo() {
         TakeTokensAt(state_.Rows[move.Row], move.Positions);
     }
     marksInOrder_.clear();
-    result_.reset();
     state_.SelRow = 0;
     state_.GameOver = false;
     state_.FirstToMove = last->FirstPlayer;

@@ -26,7 +26,6 @@
 #include "ui/board_panel.h"
 #include "ui/coach_window.h"
 #include "ui/game_texts.h"
-#include "ui/help_window.h"
 #include "ui/key_texts.h"
 #include "ui/statistics_window.h"
 #include "ui/strength_names.h"
@@ -201,18 +200,20 @@ void TForm1::Shape1MouseDown(TShape& Sender, TMouseButton /*Button*/, TShiftStat
     }
 }
 
+// The buttons give the same commands as their keys.
 void TForm1::TakeBtnClick() {
-    if (HumanMayAct()) {
-        game_.TakeBtnClick();
-    }
+    RunKeyCommand(TKeyCommand::Take, 0);
+}
+void TForm1::NewGameBtnClick() {
+    RunKeyCommand(TKeyCommand::NewGame, 0);
+}
+void TForm1::RestoreBtnClick() {
+    RunKeyCommand(TKeyCommand::RestoreGame, 0);
 }
 
 // A resize while the dialog is open waits for it: one game starts when it closes, the one OK
 // starts or, without OK, one built from the grid as it then stands.
-void TForm1::NewGameBtnClick() {
-    if (SetupDialogOpen()) {
-        return;
-    }
+void TForm1::SetUpNewGame() {
     resizedWhileSetupOpen_ = false;
     const bool ok = setupDlg_.ShowModal() == mrOk;
     if (ok || std::exchange(resizedWhileSetupOpen_, false)) {
@@ -224,12 +225,6 @@ void TForm1::Panel1Resize() {
     if (SetupDialogOpen()) {
         resizedWhileSetupOpen_ = true;
     } else if (game_.BoardExists()) {
-        StartGame();
-    }
-}
-
-void TForm1::RestoreBtnClick() {
-    if (!SetupDialogOpen()) {
         StartGame();
     }
 }
@@ -316,7 +311,7 @@ void TForm1::MoveTakenBack() {
     announcer_->MoveTakenBack();
     std::unique_ptr<QListWidgetItem> taken(PlayList->takeItem(PlayList->count() - 1));
     SelectLastLogLine();
-    ShowBoardMessage();
+    Panel1->SetCaption({});  // a result taken back; nothing to say of it
 }
 
 // While assistive technology listens, the last line becomes the current line only if the list has

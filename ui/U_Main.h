@@ -87,6 +87,7 @@ class TForm1 : public QWidget, private TGameEvents {
     void CreateControls();
     void Shape1MouseDown(TShape& Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void StartGame();
+    void SetUpNewGame();
     TGameSetup GameSetup() const;
     bool SetupDialogOpen() const;
     // Whether a player may act on the game now: the rules allow it and no dialog is in the way.

@@ -1,10 +1,10 @@
 // The main window's commands: one action per key of the key table, all of them shortcuts of the
 // main window alone (none while the setup dialog or the help window is the active window); the
 // board's context menu, whose items come from the same table; the one dispatcher both run
-// through, RunKeyCommand, which gives no command while the setup dialog is open; and the side
-// windows the commands open. Every command goes through the same handlers and engine calls as the
-// mouse and the buttons, so the rules, and the input ignored while the computer moves, are the
-// same.
+// through with the buttons, RunKeyCommand, which gives no command while the setup dialog is open;
+// and the side windows the commands open. Every command goes through the same handlers and engine
+// calls as the mouse and the buttons, so the rules, and the input ignored while the computer moves,
+// are the same.
 //
 // The context menu: a right click on the board panel (off the tokens, whose presses keep their
 // meaning) or on the window's free background, the Menu key and Shift+F10 open it. Each item
@@ -97,7 +97,7 @@ void TForm1::RunKeyCommand(TKeyCommand command, int key) {
             }
             break;
         case TKeyCommand::Take:
-            TakeBtnClick();
+            game_.TakeBtnClick();
             break;
         case TKeyCommand::Hint:
             ShowHint();
@@ -109,10 +109,10 @@ void TForm1::RunKeyCommand(TKeyCommand command, int key) {
             game_.Redo();
             break;
         case TKeyCommand::NewGame:
-            NewGameBtnClick();
+            SetUpNewGame();
             break;
         case TKeyCommand::RestoreGame:
-            RestoreBtnClick();
+            StartGame();
             break;
         case TKeyCommand::Help:
             ShowHelp();

@@ -22,6 +22,7 @@ class TRecordedEvents : public TGameEvents {
     bool TimerPending = false;
     std::chrono::milliseconds TimerPause{0};
     std::function<void()> OnBoardChanged;
+    std::function<void()> OnMoveTakenBack;
 
     void GameStarted() override {
         ++GamesStarted;
@@ -33,6 +34,9 @@ class TRecordedEvents : public TGameEvents {
     void MoveTakenBack() override {
         Log.pop_back();
         Result.reset();
+        if (OnMoveTakenBack) {
+            OnMoveTakenBack();
+        }
     }
     void BoardChanged() override {
         if (OnBoardChanged) {

@@ -115,7 +115,10 @@ TEST_F(TakeBackTest, UndoOverTheEndOfAGameLetsPlayGoOnAndRedoEndsItAgain) {
         const TSnapshot over = Snapshot();
         ASSERT_EQ(over.Result, c.Result);
         ASSERT_TRUE(over.GameOver);
+        // The state is whole before the report: a window reading the result hears none.
+        events.OnMoveTakenBack = [&] { EXPECT_FALSE(game.Result()); };
         game.Undo();
+        events.OnMoveTakenBack = nullptr;
         EXPECT_FALSE(events.Result);
         EXPECT_FALSE(game.Result());
         EXPECT_FALSE(game.State().GameOver);

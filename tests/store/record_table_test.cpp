@@ -55,11 +55,11 @@ TEST(RecordTableTest, EachGameCountsInItsRowFromTheHumansSide) {
 TEST(RecordTableTest, EveryRowIsWrittenAndReadBack) {
     TRecordTable table;
     int games = 0;
-    for (int players = 0; players < 3; ++players) {
+    for (const TPairing pairing : Pairings) {
         for (const bool loses : {false, true}) {
             for (const TComputerStrength level : ComputerStrengths) {
                 for (int game = 0; game < ++games % 5; ++game) {
-                    CountGame(table, {players, loses, level, game % 2 == 0, game % 3 == 2});
+                    CountGame(table, {pairing, loses, level, game % 2 == 0, game % 3 == 2});
                 }
             }
         }
