@@ -53,13 +53,14 @@
 #include "game/board.h"
 #include "game/computer_player.h"
 #include "game/nim_game.h"
-#include "game/texts.h"
 #include "platform/radio_group.h"
 #include "platform/string_grid.h"
 #include "setup/U_Setup.h"
 #include "ui/U_Main.h"
 #include "ui/board_panel.h"
 #include "ui/coach_window.h"
+#include "ui/game_texts.h"
+#include "ui/window_fixture.h"
 
 namespace {
 
@@ -99,9 +100,15 @@ std::string Say(const Parts&... parts) {
     return out.str();
 }
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// The players of each Players item, in item order, as the window names them in play order.
+struct PlayerPair {
+    const char* First;
+    const char* Second;
+};
+constexpr std::array<PlayerPair, 3> PairingPlayers{
+    {{"Human #1", "Human #2"}, {"Computer", "Human"}, {"Human", "Computer"}}};
+constexpr const char* ComputerName = "Computer";
+constexpr const char* NoTokensMessage = "No tokens: use New Game to set the counts";
 
 // The reading rule, worked out from its description rather than taken from the game: leading
 // spaces skipped, then decimal (an optional sign and digits, within the signed 32-bit range) or
@@ -320,7 +327,9 @@ class RandomPlay {
 
     Snapshot Snap() const;
     QStringList Log() const;
-    TPlayerNames Players() const { return PlayerNames(form_.PlayerGrp->ItemIndex()); }
+    const PlayerPair& Players() const {
+        return PairingPlayers.at(static_cast<std::size_t>(form_.PlayerGrp->ItemIndex()));
+    }
     void RememberBuiltSizes();
     QRect VisiblePart(const TShape& token) const;
     std::optional<LoggedMove> ReadMoveLine(const QString& line) const;
@@ -477,7 +486,7 @@ Snapshot RandomPlay::Snap() const {
         }
     }
     snap.Log = Log();
-    snap.ToMove = Text(State().FirstToMove ? State().Player1Name : State().Player2Name);
+    snap.ToMove = State().FirstToMove ? Players().First : Players().Second;
     snap.ComputerMoving = form_.Game().ComputerMoving();
     snap.GameOver = State().GameOver;
     snap.SelRow = State().SelRow;
@@ -642,8 +651,9 @@ Outcome RandomPlay::RestoreGame() {
 Outcome RandomPlay::ChooseItem(TRadioGroup* group) {
     const QString name = group->title();
     const int was = group->ItemIndex();
-    const int item = Draw(0, group->ItemCount() - 1);
-    ClickOn(group->findChildren<QRadioButton*>().at(item));
+    const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
+    const int item = Draw(0, static_cast<int>(items.size()) - 1);
+    ClickOn(items.at(item));
     Outcome outcome{Say(name, " item ", item), item == was ? Effect::Nothing : Effect::StartsGame};
     if (group->ItemIndex() != item) {
         outcome.Problem = Say("the click on ", name, " item ", item, " left item ",
@@ -766,7 +776,7 @@ bool RandomPlay::HumanMayMove() const {
 int RandomPlay::LastHumanLine(const QStringList& log) const {
     for (int i = static_cast<int>(log.size()) - 1; i >= 0; --i) {
         const std::optional<LoggedMove> move = ReadMoveLine(log[i]);
-        if (move && move->Mover != Text(ComputerName)) {
+        if (move && move->Mover != ComputerName) {
             return i;
         }
     }
@@ -1000,22 +1010,20 @@ std::string RandomPlay::SelectionViolation(const std::vector<LoggedMove>& moves)
     if (State().SelRow < 0 || State().SelRow >= NbrRows) {
         return Say("SelRow is ", State().SelRow);
     }
-    if (computer && (moves.empty() || moves.back().Mover != Text(ComputerName))) {
+    if (computer && (moves.empty() || moves.back().Mover != ComputerName)) {
         return "the computer moves but the log's last line is not its move";
     }
+    const TMarkedTokens marked = MarkedTokens(State().Rows);
     int silver = 0;
     for (int row = 0; row < NbrRows; ++row) {
-        const TTokenList& tokens = State().Rows[row].Tokens;
-        for (std::size_t i = 0; i < tokens.size(); ++i) {
-            if (!IsSelected(*tokens[i])) {
-                continue;
-            }
+        const int size = static_cast<int>(State().Rows[row].Tokens.size());
+        for (const int i : marked[row]) {
             ++silver;
             if (!computer && row != State().SelRow) {
                 return Say("row ", row + 1, " holds a selected token but SelRow is ",
                            State().SelRow + 1);
             }
-            if (computer && (row != moves.back().Row || i + 1 != tokens.size())) {
+            if (computer && (row != moves.back().Row || i + 1 != size)) {
                 return Say("row ", row + 1, " token ", i + 1,
                            " is silver while the computer takes from row ", moves.back().Row + 1);
             }
@@ -1054,24 +1062,23 @@ std::string RandomPlay::CountViolation(const std::vector<LoggedMove>& moves) con
 // the player to move; the pacing timer runs exactly while the computer moves.
 std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) const {
     const TGameState& state = State();
-    const QString first = Text(Players().First);
-    const QString second = Text(Players().Second);
+    const QString first = Players().First;
+    const QString second = Players().Second;
     const QString caption = form_.Panel1->Caption();
     const QString turn = form_.HumanRGrp->title();
     const bool computer = form_.Game().ComputerMoving();
     const int total = TotalTokens(state.Rows);
 
-    if (QString::fromStdString(state.Player1Name) != first ||
-        QString::fromStdString(state.Player2Name) != second) {
-        return Say("the players are ", state.Player1Name, " and ", state.Player2Name,
-                   " with Players item ", form_.PlayerGrp->ItemIndex());
+    const QString player1 = TGameTexts::PlayerName(state.Player1Name);
+    const QString player2 = TGameTexts::PlayerName(state.Player2Name);
+    if (player1 != first || player2 != second) {
+        return Say("the players are ", player1, " and ", player2, " with Players item ",
+                   form_.PlayerGrp->ItemIndex());
     }
     if (state.LastTakerLoses != (form_.TypeRGrp->ItemIndex() == 1)) {
         return "LastTakerLoses disagrees with the Play type";
     }
-    const auto turnOf = [](const QString& name) {
-        return Text(TGameTexts().TurnCaption(name.toStdString()));
-    };
+    const auto turnOf = [](const QString& name) { return "Your turn " + name; };
     if (turn != turnOf(state.FirstToMove ? first : second)) {
         return Say("the turn caption is \"", turn, "\" with FirstToMove ", state.FirstToMove);
     }
@@ -1080,8 +1087,7 @@ std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) co
                    "running while the computer is ", computer ? "" : "not ", "moving");
     }
     if (computer) {
-        if (state.GameOver || total == 0 || !caption.isEmpty() ||
-            turn != Text(TGameTexts().TurnCaption(ComputerName))) {
+        if (state.GameOver || total == 0 || !caption.isEmpty() || turn != turnOf(ComputerName)) {
             return Say("during the computer's move: GameOver ", state.GameOver, ", ", total,
                        " tokens, caption \"", caption, "\", turn \"", turn, "\"");
         }
@@ -1098,7 +1104,7 @@ std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) co
         }
         return {};
     }
-    QString result = Text(NoTokensMessage);
+    QString result = NoTokensMessage;
     if (!moves.empty()) {
         const QString mover = moves.back().Mover;
         const QString other = mover == first ? second : first;
@@ -1115,16 +1121,16 @@ std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) co
 // Each line a well-formed move by the player whose turn it was, the last one selected.
 std::string RandomPlay::LogViolation(const QStringList& log, std::vector<LoggedMove>& moves) const {
     const int players = form_.PlayerGrp->ItemIndex();
-    if (players < 0 || players >= form_.PlayerGrp->ItemCount()) {
+    if (players < 0 || players >= static_cast<int>(PairingPlayers.size())) {
         return Say("Players item ", players, " is selected");
     }
-    const TPlayerNames pairing = Players();
+    const PlayerPair& pairing = Players();
     for (int i = 0; i < log.size(); ++i) {
         const std::optional<LoggedMove> move = ReadMoveLine(log[i]);
         if (!move) {
             return Say("the log's line ", i + 1, " reads \"", log[i], "\"");
         }
-        if (move->Mover != Text(i % 2 == 0 ? pairing.First : pairing.Second)) {
+        if (move->Mover != (i % 2 == 0 ? pairing.First : pairing.Second)) {
             return Say("the log's line ", i + 1, " \"", log[i], "\" is out of turn");
         }
         moves.push_back(*move);
@@ -1185,7 +1191,7 @@ std::string RandomPlay::EventViolation(const std::vector<LoggedMove>& moves) con
     }
 
     const int computerRow =
-        !moves.empty() && moves.back().Mover == Text(ComputerName) ? moves.back().Row : -1;
+        !moves.empty() && moves.back().Mover == ComputerName ? moves.back().Row : -1;
     const bool pressed =
         (outcome_.Kind == Effect::TogglesToken || outcome_.Kind == Effect::KeepsToken) &&
         !before.ComputerMoving;
@@ -1285,7 +1291,7 @@ std::string RandomPlay::CoachViolation(const std::vector<LoggedMove>& moves) con
         return Say("the coach's verdict \"", lines.value(expected.size()), "\" where \"", verdict,
                    "\" belongs");
     }
-    const bool humanToMove = player != Text(ComputerName);
+    const bool humanToMove = player != ComputerName;
     if (computer || !humanToMove || !coach->ShowMovesBox()->isChecked()) {
         expectedMarks = {};
     }
@@ -1382,7 +1388,7 @@ std::string RandomPlay::MakeAgainViolation() const {
     const QStringList& undone = history_.Undone;
     qsizetype lines = 1;
     while (lines < undone.size() && ReadMoveLine(undone[lines]) &&
-           ReadMoveLine(undone[lines])->Mover == Text(ComputerName)) {
+           ReadMoveLine(undone[lines])->Mover == ComputerName) {
         ++lines;
     }
     const QStringList expected = before_.Log + undone.mid(0, lines);

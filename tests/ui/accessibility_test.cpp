@@ -12,7 +12,7 @@
 #include <QStatusBar>
 #include <vector>
 
-#include "game/texts.h"
+#include "ui/announcer.h"
 #include "window_fixture.h"
 
 namespace {
@@ -92,7 +92,7 @@ TEST_F(AccessibilityTest, EveryControlOfBothWindowsIsFoundByItsName) {
         EXPECT_EQ(ObjectsNamed(&form, item->text()), QList<QObject*>{item});
     }
     for (QWidget* control : form.findChildren<QWidget*>()) {
-        if (control == &form.Panel1->Announcer()) {
+        if (control == &form.Announcer()) {
             continue;  // named by what it last said
         }
         if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_")) {
@@ -157,9 +157,7 @@ TEST_F(AccessibilityTest, ThePressActionSelectsLikeAClick) {
     EXPECT_TRUE(actions.contains(QAccessibleActionInterface::pressAction()));
 
     PressAction(2);
-    for (int index = 0; index < 4; ++index) {
-        EXPECT_EQ(IsSelected(*state().Rows[0].Tokens[index]), index == 2) << index;
-    }
+    EXPECT_EQ(Marked()[0], std::vector<int>{2});
     EXPECT_EQ(Board()->child(2)->text(QAccessible::Name), "Row 1, token 3, selected");
     PressAction(4);  // another row: the first row's selection goes, as with a click
     EXPECT_FALSE(IsSelected(*state().Rows[0].Tokens[2]));
@@ -266,7 +264,7 @@ TEST(AnnouncerTest, TheMarksAreCountedInTheirRow) {
         for (const int index : c.Marked) {
             rows[c.Row].Tokens[index]->Brush.Color = clSilver;
         }
-        EXPECT_EQ(TBoardPanel::MarksMessage(rows), c.Spoken);
+        EXPECT_EQ(TAnnouncer::MarksMessage(rows), c.Spoken);
     }
 }
 
@@ -314,9 +312,7 @@ TEST_F(SpokenCourseTest, EachChangeIsSpokenOnce) {
 
 // What the keys make a screen reader say: each key's marks, a hint's message; nothing of marks
 // while the computer moves, since the keys leave them alone.
-TEST_F(SpokenCourseTest, TheKeysMarksAndHintAreSpoken) {
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+TEST_F(SlowComputerTest, TheKeysMarksAndHintAreSpoken) {
     Restore({"3", "4", "5", "0", "0"});
     const auto key = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         return Spoken([&] { PressInFocus(key, modifiers); });
@@ -327,20 +323,13 @@ TEST_F(SpokenCourseTest, TheKeysMarksAndHintAreSpoken) {
     EXPECT_EQ(key(Qt::Key_Backspace), QStringList{"No tokens marked"});
     EXPECT_EQ(key(Qt::Key_1), QStringList{"1 token marked in row 1"});
     EXPECT_EQ(key(Qt::Key_Escape), QStringList{"No tokens marked"});
-    EXPECT_EQ(key(Qt::Key_H),
-              QStringList{QString::fromStdString(TGameTexts().HintMessage(2, 1, true))});
+    EXPECT_EQ(key(Qt::Key_H), QStringList{"Hint: winning move, take 2 tokens from row 1"});
 
-    TForm1 slow(setup, std::chrono::hours(1));
-    slow.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.Game().BoardExists(); }));
-    slow.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&slow));
-    slow.PlayerGrp->SetItemIndex(1);
-    ASSERT_TRUE(slow.Game().ComputerMoving());
+    ASSERT_NO_FATAL_FAILURE(StartSlowComputerMove({"3", "4", "5", "0", "0"}));
     QCoreApplication::processEvents();
-    QSignalSpy spoken(&slow.Panel1->Announcer(), &TAnnouncer::Announced);
+    QSignalSpy spoken(&slow().Announcer(), &TAnnouncer::Announced);
     for (const Qt::Key pressed : {Qt::Key_1, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_H}) {
-        QTest::keyClick(&slow, pressed);
+        QTest::keyClick(&slow(), pressed);
     }
     QCoreApplication::processEvents();
     EXPECT_TRUE(spoken.isEmpty()) << spoken.value(0).value(0).toString().toStdString();
@@ -364,7 +353,7 @@ TEST_F(SpokenCourseTest, ARestoredPositionAndAnEmptyBoardAreSpokenAsSuch) {
               QStringList{"1 token on the board. Your turn Human #2"});
 
     form.PlayerGrp->SetItemIndex(1);  // Computer vs. Human
-    const QStringList noGame{QString::fromStdString(std::string(NoTokensMessage))};
+    const QStringList noGame{"No tokens: use New Game to set the counts"};
     const std::function<void()> starts[] = {
         [&] {
             Restore({"0", "0", "0", "0", "0"});

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <functional>
 
-#include "game/texts.h"
 #include "platform/window_placement.h"
 #include "ui/coach_window.h"
 #include "ui/strength_names.h"
@@ -94,7 +93,7 @@ TEST_F(CoachTest, LinesFollowEveryChangeOfTheGame) {
     EXPECT_EQ(Lines(), QStringList{"Human #1 wins!"} + empty);
 
     Restore({"0", "0", "0", "0", "0"});
-    EXPECT_EQ(Lines(), QStringList{QString::fromStdString(std::string(NoTokensMessage))} + empty);
+    EXPECT_EQ(Lines(), QStringList{"No tokens: use New Game to set the counts"} + empty);
 
     // "Last token taker loses" near the end: the rule in plain words.
     form.TypeRGrp->SetItemIndex(1);

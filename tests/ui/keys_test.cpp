@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <optional>
 
-#include "game/texts.h"
 #include "ui/help_window.h"
 #include "ui/key_table.h"
 #include "window_fixture.h"
@@ -25,29 +24,15 @@ class KeysTest : public ActiveWindowTest {
             PressInFocus(key.Key, key.Modifiers);
         }
     }
-
-    std::vector<std::vector<int>> Marks() const {
-        std::vector<std::vector<int>> marks;
-        for (const TRowRec& row : state().Rows) {
-            auto& line = marks.emplace_back();
-            for (int i = 0; i < static_cast<int>(row.Tokens.size()); ++i) {
-                if (IsSelected(*row.Tokens[i])) {
-                    line.push_back(i);
-                }
-            }
-        }
-        return marks;
-    }
 };
 
 TEST_F(KeysTest, KeySequencesMarkTakeAndPressAsTheMouseDoes) {
-    using TMarks = std::vector<std::vector<int>>;
-    const TMarks none(5);
+    const TMarkedTokens none(5);
     struct TCase {
         const char* Name;
         QWidget* Focus;
         std::vector<TKey> Keys;
-        TMarks Marked;
+        TMarkedTokens Marked;
         int SelRow;
         int Anchor;
         QStringList Log;
@@ -151,7 +136,7 @@ TEST_F(KeysTest, KeySequencesMarkTakeAndPressAsTheMouseDoes) {
         c.Focus->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == c.Focus; }));
         Type(c.Keys);
-        EXPECT_EQ(Marks(), c.Marked);
+        EXPECT_EQ(Marked(), c.Marked);
         EXPECT_EQ(state().SelRow, c.SelRow);
         EXPECT_EQ(state().Anchor, c.Anchor);
         EXPECT_EQ(Log(), c.Log);
@@ -159,32 +144,18 @@ TEST_F(KeysTest, KeySequencesMarkTakeAndPressAsTheMouseDoes) {
     }
 }
 
-TEST_F(KeysTest, KeysDuringTheComputersMoveAreIgnored) {
-    TForm1 slow(setup, std::chrono::hours(1));
-    slow.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.Game().BoardExists(); }));
-    slow.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&slow));
-    setup.Boardgrid->SetCells(1, 1, "3");
-    setup.Boardgrid->SetCells(1, 2, "4");
-    slow.PlayerGrp->SetItemIndex(1);
-    ASSERT_TRUE(slow.Game().ComputerMoving());
-    const std::array<int, NbrRows> sizes = RowSizes(slow.Game().State().Rows);
+TEST_F(SlowComputerTest, KeysDuringTheComputersMoveAreIgnored) {
+    ASSERT_NO_FATAL_FAILURE(StartSlowComputerMove({"3", "4", "5", "0", "0"}));
+    const std::array<int, NbrRows> sizes = RowSizes(slow().Game().State().Rows);
     for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_H, Qt::Key_T, Qt::Key_Escape}) {
-        QTest::keyClick(&slow, key);
+        QTest::keyClick(&slow(), key);
     }
-    QTest::keyClick(&slow, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(RowSizes(slow.Game().State().Rows), sizes);
-    EXPECT_EQ(slow.Game().State().SelRow, 0);
-    EXPECT_EQ(slow.PlayList->count(), 1);
-    EXPECT_EQ(slow.HumanRGrp->title(), "Your turn Computer");
-    int marked = 0;
-    for (const TRowRec& row : slow.Game().State().Rows) {
-        for (const auto& token : row.Tokens) {
-            marked += IsSelected(*token) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(marked, 1);  // the computer's own token
+    QTest::keyClick(&slow(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(RowSizes(slow().Game().State().Rows), sizes);
+    EXPECT_EQ(slow().Game().State().SelRow, 0);
+    EXPECT_EQ(slow().PlayList->count(), 1);
+    EXPECT_EQ(slow().HumanRGrp->title(), "Your turn Computer");
+    EXPECT_EQ(MarkedCount(slow().Game().State().Rows), 1);  // the computer's own token
 }
 
 TEST_F(KeysTest, HintUndoAndRedoByKey) {
@@ -192,13 +163,12 @@ TEST_F(KeysTest, HintUndoAndRedoByKey) {
     form.PlayList->setFocus();
     Type({{Qt::Key_H}});
     EXPECT_EQ(state().SelRow, 0);
-    EXPECT_EQ(form.StatusBar1->currentMessage(),
-              QString::fromStdString(TGameTexts().HintMessage(2, 1, true)));
+    EXPECT_EQ(form.StatusBar1->currentMessage(), "Hint: winning move, take 2 tokens from row 1");
     Type({{Qt::Key_T}});
     EXPECT_EQ(form.StatusBar1->currentMessage(), "");  // a move ends the hint's message
     Type({{Qt::Key_5}, {Qt::Key_3}, {Qt::Key_H, Qt::ControlModifier}});
     EXPECT_EQ(form.StatusBar1->currentMessage(),
-              QString::fromStdString(TGameTexts().HintMessage(1, 3, false)));
+              "Hint: no move wins against perfect play; marked: 1 token from row 3");
     Type({{Qt::Key_T}});
     ASSERT_EQ(Log().size(), 2);
     Type({{Qt::Key_Z, Qt::ControlModifier}});

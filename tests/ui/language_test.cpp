@@ -58,7 +58,7 @@ TEST(Translations, EnglishIsCompiledInAndChosenWhenNothingMatches) {
     EXPECT_TRUE(AvailableLanguages().contains(QStringLiteral("en")));
     const TTranslations translations(QStringList{QStringLiteral("xx"), QStringLiteral("C")});
     EXPECT_EQ(translations.Language(), QStringLiteral("en"));
-    EXPECT_EQ(QCoreApplication::translate("TBoardPanel", "%n token(s) left", nullptr, 1),
+    EXPECT_EQ(QCoreApplication::translate("TAnnouncer", "%n token(s) left", nullptr, 1),
               QStringLiteral("1 token left"));
 }
 

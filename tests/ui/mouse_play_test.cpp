@@ -9,36 +9,26 @@
 
 namespace {
 
-std::vector<int> Selected(const TGameState& state, int row) {
-    std::vector<int> positions;
-    for (size_t i = 0; i < state.Rows[row].Tokens.size(); ++i) {
-        if (IsSelected(*state.Rows[row].Tokens[i])) {
-            positions.push_back(static_cast<int>(i));
-        }
-    }
-    return positions;
-}
-
 TEST_F(WindowTest, PressesOnThePanelSelectLikeTheirTokens) {
     Restore({"8", "2", "0", "0", "0"});
     Press(0, 2);
     Press(0, 5, Qt::ShiftModifier);
-    EXPECT_EQ(Selected(state(), 0), (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(Marked()[0], (std::vector<int>{2, 3, 4, 5}));
     Press(0, 3, Qt::ShiftModifier, Qt::RightButton);
-    EXPECT_EQ(Selected(state(), 0), (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(Marked()[0], (std::vector<int>{2, 4, 5}));
     // Through the window, as a real double-click arrives: a press, then the double-click.
     QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {},
                        form.Panel1->mapTo(&form, Centre(0, 7)));
-    EXPECT_EQ(Selected(state(), 0), (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(Marked()[0], (std::vector<int>{2, 4, 5}));
 
     const TShape& first = *state().Rows[0].Tokens[0];
     QTest::mouseClick(form.Panel1, Qt::LeftButton, {}, QPoint(first.Left - 1, first.Top - 1));
     QTest::mouseClick(form.Panel1, Qt::LeftButton, {},
                       QPoint(first.Left + first.Width, first.Top + first.Height));
-    EXPECT_EQ(Selected(state(), 0), (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(Marked()[0], (std::vector<int>{2, 4, 5}));
 
     Press(1, 1, {}, Qt::MiddleButton);
-    EXPECT_TRUE(Selected(state(), 0).empty());
+    EXPECT_TRUE(Marked()[0].empty());
     ClickTake();
     EXPECT_EQ(Log(), QStringList{"Human #1 takes 1 token from row 2"});
     EXPECT_EQ(form.PlayList->currentRow(), 0);
@@ -55,7 +45,7 @@ TEST_F(WindowTest, ComputerMoveShowsItsTurnAndIgnoresPressesAndTake) {
     WaitForComputer();
     EXPECT_EQ(Turn(), "Your turn Human");
     EXPECT_LT(Sizes(), sizes);
-    EXPECT_TRUE(Selected(state(), 0).empty());
+    EXPECT_TRUE(Marked()[0].empty());
 }
 
 TEST_F(WindowTest, RestoreDuringTheComputerMoveLeavesOnlyTheNewBoard) {
@@ -69,7 +59,7 @@ TEST_F(WindowTest, RestoreDuringTheComputerMoveLeavesOnlyTheNewBoard) {
     EXPECT_EQ(Sizes(), (std::array<int, NbrRows>{2, 0, 0, 0, 0}));
     EXPECT_TRUE(Log().isEmpty());
     EXPECT_FALSE(game().ComputerMoving());
-    EXPECT_TRUE(Selected(state(), 0).empty());
+    EXPECT_TRUE(Marked()[0].empty());
 }
 
 struct WholeGame {

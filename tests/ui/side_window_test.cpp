@@ -40,16 +40,6 @@ class SideWindowTest : public WindowTest {
         return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
     }
 
-    int MarkedTokens() const {
-        int marked = 0;
-        for (const auto& row : state().Rows) {
-            for (const auto& token : row.Tokens) {
-                marked += IsSelected(*token) ? 1 : 0;
-            }
-        }
-        return marked;
-    }
-
     // Opens the window, checks that it is the game's transient child, closes it, then checks
     // that the game's keys work.
     void OpenCloseAndPlay(const TClosing& closing) {
@@ -62,9 +52,9 @@ class SideWindowTest : public WindowTest {
         ASSERT_TRUE(BecomesActive(form));
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         PressInFocus(Qt::Key_1);
-        EXPECT_EQ(MarkedTokens(), 1);
+        EXPECT_EQ(MarkedCount(state().Rows), 1);
         PressInFocus(Qt::Key_Escape);
-        ASSERT_EQ(MarkedTokens(), 0);
+        ASSERT_EQ(MarkedCount(state().Rows), 0);
     }
 
     TStatisticsWindow& ShowStatistics() {

@@ -1,6 +1,8 @@
 // A shown main window with its setup dialog on a short computer pause, and helpers that act on it
 // as a player does: presses on the tokens' places, clicks on the buttons, typed counts, keys in the
-// focused widget, a closed menu, and work done while the setup dialog is open.
+// focused widget, a closed menu, and work done while the setup dialog is open. Beside it, the
+// marked tokens of a board as the tests compare them, and a second window whose computer moves
+// slowly enough to act on it in the middle of its move.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,13 +17,17 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <numeric>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/radio_group.h"
 #include "platform/string_grid.h"
 #include "qstring_print.h"
 #include "setup/U_Setup.h"
 #include "ui/U_Main.h"
+#include "ui/announcer.h"
 #include "ui/board_panel.h"
 
 // Puts the counts into the setup dialog's grid, row by row.
@@ -34,6 +40,30 @@ inline void SetBoardCounts(TSetupDlg& setup, const std::array<std::string, 5>& c
 // Presses the key in the widget that has the keyboard focus, as a player's key goes.
 inline void PressInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// The marked tokens of a board: for each row, the places of its marked tokens, left to right.
+using TMarkedTokens = std::vector<std::vector<int>>;
+
+inline TMarkedTokens MarkedTokens(const TRows& rows) {
+    TMarkedTokens marked;
+    for (const TRowRec& row : rows) {
+        std::vector<int>& places = marked.emplace_back();
+        for (int i = 0; i < static_cast<int>(row.Tokens.size()); ++i) {
+            if (IsSelected(*row.Tokens[i])) {
+                places.push_back(i);
+            }
+        }
+    }
+    return marked;
+}
+
+inline int MarkedCount(const TRows& rows) {
+    const TMarkedTokens marked = MarkedTokens(rows);
+    return std::accumulate(marked.begin(), marked.end(), 0,
+                           [](int count, const std::vector<int>& row) {
+                               return count + static_cast<int>(row.size());
+                           });
 }
 
 // Closes a menu that deletes itself on closing, and lets it be deleted now.
@@ -109,6 +139,7 @@ class WindowTest : public testing::Test {
     }
 
     std::array<int, NbrRows> Sizes() const { return RowSizes(state().Rows); }
+    TMarkedTokens Marked() const { return MarkedTokens(state().Rows); }
 
     QString Turn() const { return form.HumanRGrp->title(); }
     QString Result() const { return form.Panel1->Caption(); }
@@ -123,7 +154,7 @@ class WindowTest : public testing::Test {
     // What is spoken while act runs and the event loop catches up after it, one message each.
     QStringList Spoken(const std::function<void()>& act) {
         QCoreApplication::processEvents();
-        QSignalSpy spoken(&form.Panel1->Announcer(), &TAnnouncer::Announced);
+        QSignalSpy spoken(&form.Announcer(), &TAnnouncer::Announced);
         act();
         QCoreApplication::processEvents();
         QStringList messages;
@@ -141,4 +172,27 @@ class ActiveWindowTest : public WindowTest {
         WindowTest::SetUp();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
+};
+
+// An active window, and beside it a second main window on the same setup dialog whose computer's
+// pause outlasts any test: StartSlowComputerMove leaves that window shown, active and in the middle
+// of the computer's opening move, one token marked and nothing taken yet.
+class SlowComputerTest : public ActiveWindowTest {
+  protected:
+    TForm1& slow() { return *slow_; }
+
+    // Made only here: a window made takes the setup dialog for its own.
+    void StartSlowComputerMove(const std::array<std::string, 5>& counts) {
+        slow_.emplace(setup, std::chrono::hours(1));
+        slow_->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return slow_->Game().BoardExists(); }));
+        slow_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&*slow_));
+        SetCounts(counts);
+        slow_->PlayerGrp->SetItemIndex(1);  // Computer vs. Human: the computer opens
+        ASSERT_TRUE(slow_->Game().ComputerMoving());
+    }
+
+  private:
+    std::optional<TForm1> slow_;
 };
