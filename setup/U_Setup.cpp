@@ -8,12 +8,12 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QWindow>
 
 #include "game/board.h"
 #include "platform/colors.h"
 #include "platform/fit_font.h"
 #include "platform/modal_result.h"
+#include "platform/owned_window.h"
 #include "platform/qt_look.h"
 #include "platform/str_convert.h"
 #include "platform/window_placement.h"
@@ -109,9 +109,7 @@ void TSetupDlg::SetOwnerWindow(QWidget* owner) {
 // manager nothing else would give it any.
 int TSetupDlg::ShowModal() {
     const int result = exec() == QDialog::Accepted ? mrOk : mrCancel;
-    if (owner_ && owner_->isVisible()) {
-        owner_->activateWindow();
-    }
+    ReturnFocusToOwner(owner_);
     return result;
 }
 
@@ -120,9 +118,8 @@ int TSetupDlg::ShowModal() {
 // screen where it does not fit), frame included where the platform knows it by now; afterwards
 // the dialog opens wherever it was left.
 void TSetupDlg::showEvent(QShowEvent* event) {
-    if (owner_ && windowHandle()) {
-        owner_->winId();
-        windowHandle()->setTransientParent(owner_->windowHandle());
+    if (owner_) {
+        AttachToOwner(*this, *owner_);
     }
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
@@ -135,13 +132,10 @@ void TSetupDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-// Hidden, the dialog lets go of its owner: Qt counts a window as active while a transient child of
-// it holds the focus, and would then not activate the owner again.
+// Hidden, the dialog lets go of its owner, which ShowModal then activates.
 void TSetupDlg::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    if (QWindow* window = windowHandle()) {
-        window->setTransientParent(nullptr);
-    }
+    DetachFromOwner(*this);
 }
 
 void TSetupDlg::InitializeGrid() {

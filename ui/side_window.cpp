@@ -4,8 +4,8 @@
 
 #include <QScreen>
 #include <QShortcut>
-#include <QWindow>
 
+#include "platform/owned_window.h"
 #include "platform/window_placement.h"
 
 TSideWindow::TSideWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
@@ -39,8 +39,7 @@ void TSideWindow::SetFirstSize(QSize designSize, QSize smallestSize) {
 void TSideWindow::showEvent(QShowEvent* event) {
     if (QWidget* owner = parentWidget(); owner && windowHandle()) {
         QWidget* game = owner->window();
-        game->winId();
-        windowHandle()->setTransientParent(game->windowHandle());
+        AttachToOwner(*this, *game);
         if (!testAttribute(Qt::WA_Moved) && game->isVisible()) {
             PlaceBesideGame();
         }
@@ -59,15 +58,9 @@ void TSideWindow::PlaceBesideGame() {
     }
 }
 
-// Hidden, the window lets go of its owner (Qt counts a window as active while a transient child
-// of it holds the focus, and would not activate it again), then gives it the keyboard: without a
-// window manager nothing else would.
+// Hidden, the window lets go of its owner, then gives it the keyboard.
 void TSideWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (QWindow* window = windowHandle()) {
-        window->setTransientParent(nullptr);
-    }
-    if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
-        owner->activateWindow();
-    }
+    DetachFromOwner(*this);
+    ReturnFocusToOwner(parentWidget());
 }
