@@ -24,3 +24,7 @@ void ReturnFocusToOwner(QWidget* owner) {
         owner->activateWindow();
     }
 }
+
+QSize FrameExtra(const QWidget& window) {
+    return window.frameGeometry().size() - window.geometry().size();
+}

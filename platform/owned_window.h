@@ -1,8 +1,11 @@
 // A window that belongs to another one (a dialog, a window beside the game) without being held
 // inside it. While shown, the owner's window is its transient parent, so that window managers
 // keep the two together; once hidden it lets go of the owner, and the keyboard focus goes back to
-// the owner, which without a window manager nothing else would give it.
+// the owner, which without a window manager nothing else would give it. FrameExtra is what a
+// window's frame adds to its size, for placing a window whose own frame is not known yet.
 #pragma once
+
+#include <QSize>
 
 class QWidget;
 
@@ -17,3 +20,7 @@ void DetachFromOwner(QWidget& window);
 
 // The owner, when there is one and it is shown, becomes the active window again.
 void ReturnFocusToOwner(QWidget* owner);
+
+// What the window's frame (title bar and borders) adds to its size; nothing until the window
+// manager has framed it.
+QSize FrameExtra(const QWidget& window);

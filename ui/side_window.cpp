@@ -53,8 +53,8 @@ void TSideWindow::PlaceBesideGame() {
     const QWidget* owner = parentWidget();
     const QWidget* game = owner != nullptr ? owner->window() : nullptr;
     if (const QScreen* screen = game != nullptr ? game->screen() : nullptr) {
-        const QSize frameExtra = game->frameGeometry().size() - game->geometry().size();
-        move(PlaceBeside(size() + frameExtra, game->frameGeometry(), screen->availableGeometry()));
+        move(PlaceBeside(size() + FrameExtra(*game), game->frameGeometry(),
+                         screen->availableGeometry()));
     }
 }
 
