@@ -30,7 +30,7 @@ int PrintOut(const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         PrintErrorLine(WriteErrorLine(QString::fromLocal8Bit(std::strerror(errno))));
-        return WriteErrorExitCode;
+        return FailureExitCode;
     }
     return 0;
 }
@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
             return *exitCode;
         }
         PrintErrorLine(NoDisplayLine());
-        return NoDisplayExitCode;
+        return FailureExitCode;
     }
     std::optional<TDisplayOpenGuard> displayOpenGuard(
         std::in_place, InUserLanguage([&environment, &commandLine] {

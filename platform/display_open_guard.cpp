@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/command_line.h"
 #include "platform/standard_error.h"
 
 namespace {
