@@ -642,7 +642,7 @@ Outcome RandomPlay::RestoreGame() {
 Outcome RandomPlay::ChooseItem(TRadioGroup* group) {
     const QString name = group->title();
     const int was = group->ItemIndex();
-    const int item = Draw(0, group->ItemCount() - 1);
+    const int item = Draw(0, static_cast<int>(group->findChildren<QRadioButton*>().size()) - 1);
     ClickOn(group->findChildren<QRadioButton*>().at(item));
     Outcome outcome{Say(name, " item ", item), item == was ? Effect::Nothing : Effect::StartsGame};
     if (group->ItemIndex() != item) {
@@ -1115,7 +1115,7 @@ std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) co
 // Each line a well-formed move by the player whose turn it was, the last one selected.
 std::string RandomPlay::LogViolation(const QStringList& log, std::vector<LoggedMove>& moves) const {
     const int players = form_.PlayerGrp->ItemIndex();
-    if (players < 0 || players >= form_.PlayerGrp->ItemCount()) {
+    if (players < 0 || players >= form_.PlayerGrp->findChildren<QRadioButton*>().size()) {
         return Say("Players item ", players, " is selected");
     }
     const TPlayerNames pairing = Players();
