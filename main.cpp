@@ -14,6 +14,7 @@
 
 #include "platform/command_line.h"
 #include "platform/display_open_guard.h"
+#include "platform/standard_error.h"
 #include "setup/U_Setup.h"
 #include "store/user_data.h"
 #include "ui/U_Main.h"
@@ -23,17 +24,13 @@
 
 namespace {
 
-void PrintError(const QString& line) {
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-}
-
 // Writes the text on standard output; a write that fails (a full disk, a closed pipe) is told in
 // one line on standard error, as coreutils do. Gives the exit code.
 int PrintOut(const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        PrintError(WriteErrorLine(QString::fromLocal8Bit(std::strerror(errno))));
-        return WriteErrorExitCode;
+        PrintErrorLine(WriteErrorLine(QString::fromLocal8Bit(std::strerror(errno))));
+        return FailureExitCode;
     }
     return 0;
 }
@@ -46,7 +43,7 @@ std::optional<int> HandleCommandLine(const TCommandLine& commandLine) {
         case TCommandAction::ShowVersion:
             return PrintOut(VersionLine(QStringLiteral(NIM_VERSION)) + QLatin1Char('\n'));
         case TCommandAction::Fail:
-            PrintError(CommandLineErrorLine(commandLine));
+            PrintErrorLine(CommandLineErrorLine(commandLine));
             return UsageErrorExitCode;
         case TCommandAction::Run:
             break;
@@ -82,8 +79,8 @@ int main(int argc, char* argv[]) {
         if (const std::optional<int> exitCode = HandleCommandLine(commandLine)) {
             return *exitCode;
         }
-        PrintError(NoDisplayLine());
-        return NoDisplayExitCode;
+        PrintErrorLine(NoDisplayLine());
+        return FailureExitCode;
     }
     std::optional<TDisplayOpenGuard> displayOpenGuard(
         std::in_place, InUserLanguage([&environment, &commandLine] {

@@ -29,8 +29,8 @@ enum class TCommandError {
 };
 
 inline constexpr int UsageErrorExitCode = 2;
-inline constexpr int NoDisplayExitCode = 1;
-inline constexpr int WriteErrorExitCode = 1;
+// The program could not do what it was asked: no display, one it cannot open, or its output lost.
+inline constexpr int FailureExitCode = 1;
 
 struct TCommandLine {
     TCommandAction Action = TCommandAction::Run;

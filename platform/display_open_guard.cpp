@@ -3,10 +3,12 @@
 #include "platform/display_open_guard.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <utility>
+
+#include "platform/command_line.h"
+#include "platform/standard_error.h"
 
 namespace {
 
@@ -78,8 +80,7 @@ void TDisplayOpenGuard::HandleMessage(QtMsgType type, const QMessageLogContext& 
         if (!line) {
             line = guard->failureLine_();
         }
-        std::fprintf(stderr, "%s\n", line->toLocal8Bit().constData());
-        std::fflush(stderr);
+        PrintErrorLine(*line);  // flushed: _Exit flushes nothing
         std::_Exit(FailureExitCode);
     }
     if (type != QtFatalMsg && IsPlatformPluginMessage(context)) {

@@ -16,9 +16,6 @@
 
 class TDisplayOpenGuard {
   public:
-    // The exit code when the display cannot be opened.
-    static constexpr int FailureExitCode = 1;
-
     // The line for a display that cannot be opened, and the one for a plugin Qt lacks, from its
     // name and Qt's list of the available ones. Each is made only when it is printed, while the
     // application is being made.

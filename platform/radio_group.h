@@ -15,7 +15,6 @@ class TRadioGroup : public QGroupBox {
 
     int ItemIndex() const { return buttons_.checkedId(); }
     void SetItemIndex(int index);
-    int ItemCount() const { return static_cast<int>(buttons_.buttons().size()); }
     void PutBackPreviousItem();
 
   signals:

@@ -1,8 +1,8 @@
-// The program's line on standard error.
+// The program's line on standard error: its name put in front of the message.
 #include "store/program_line.h"
 
-#include <cstdio>
+#include "platform/standard_error.h"
 
 void PrintProgramLine(const QString& message) {
-    std::fprintf(stderr, "nimgame: %s\n", message.toLocal8Bit().constData());
+    PrintErrorLine(QStringLiteral("nimgame: ") + message);
 }

@@ -44,9 +44,6 @@ class TUserSettings {
     std::optional<QRect> WindowPlace(TKeptWindow window) const;
     void SetWindowPlace(TKeptWindow window, const QRect& place);
 
-    // The keys of the file that could not be read, or are not NIM's.
-    QStringList Unreadable() const { return unreadable_; }
-
   private:
     void Load();
     bool ReadBool(const QString& key, bool fallback);
@@ -56,5 +53,5 @@ class TUserSettings {
     bool coachOpen_ = false;
     bool showWinningMoves_ = false;
     std::array<std::optional<QRect>, 3> windowPlaces_;
-    QStringList unreadable_;
+    QStringList unreadable_;  // the keys Load could not read, or not NIM's, for its line
 };
