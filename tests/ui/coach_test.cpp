@@ -209,6 +209,15 @@ TEST_F(CoachTest, TheAnnouncementEndsWithTheVerdict) {
     EXPECT_EQ(spoken(take(2, 1)),
               "Human #2 takes 1 token from row 3. 6 tokens left. Your turn "
               "Human #1. Human #1 cannot win against perfect play.");
+
+    // Against the computer the verdict is the human's alone: the computer's turn has none.
+    form.PlayerGrp->SetItemIndex(2);
+    Restore({"3", "4", "5", "0", "0"});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spoken(take(2, 1)),
+              "Human takes 1 token from row 3. 11 tokens left. Your turn Computer. Computer takes "
+              "3 tokens from row 1");
+    WaitForComputer();
 }
 
 // A coach window never stands over the board.
