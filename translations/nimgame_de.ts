@@ -115,6 +115,33 @@ Probleme melden unter %2
     </message>
 </context>
 <context>
+    <name>TBinaryTable</name>
+    <message>
+        <source>The rows in binary</source>
+        <translation>Die Reihen im Binärsystem</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Reihe</translation>
+    </message>
+    <message>
+        <source>Tokens</source>
+        <translation>Steine</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>Nim-sum</source>
+        <translation>Nim-Summe</translation>
+    </message>
+    <message>
+        <source>odd column</source>
+        <translation>ungerade Spalte</translation>
+    </message>
+</context>
+<context>
     <name>TBoardAccessible</name>
     <message>
         <source>Row %1, token %2, selected</source>
@@ -162,17 +189,6 @@ Probleme melden unter %2
 </context>
 <context>
     <name>TCoachTexts</name>
-    <message numerus="yes">
-        <source>Row %1: %n token(s), %2</source>
-        <translation>
-            <numerusform>Reihe %1: %n Spielstein, %2</numerusform>
-            <numerusform>Reihe %1: %n Spielsteine, %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nim-sum: %1</source>
-        <translation>Nim-Summe: %1</translation>
-    </message>
     <message>
         <source>take %1 from row %2</source>
         <translation>%1 aus Reihe %2 nehmen</translation>
@@ -185,20 +201,12 @@ Probleme melden unter %2
         <source>%1 can win. Winning moves: %2.</source>
         <translation>%1 kann gewinnen. Gewinnzüge: %2.</translation>
     </message>
-    <message>
-        <source>%1 cannot win against perfect play: every move leaves a winning position.</source>
-        <translation>%1 kann gegen perfektes Spiel nicht gewinnen: Jeder Zug hinterlässt dem Gegner eine Gewinnstellung.</translation>
-    </message>
     <message numerus="yes">
         <source>With perfect play the game ends in %n more move(s).</source>
         <translation>
             <numerusform>Bei perfektem Spiel dauert das Spiel noch %n Zug.</numerusform>
             <numerusform>Bei perfektem Spiel dauert das Spiel noch %n Züge.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Last token taker loses: leave an odd number of rows with one token.</source>
-        <translation>Letzter Spielstein verliert: Lass eine ungerade Anzahl von Reihen mit je einem Spielstein übrig.</translation>
     </message>
     <message>
         <source>The computer is moving.</source>
@@ -212,6 +220,145 @@ Probleme melden unter %2
         <source>%1 cannot win against perfect play.</source>
         <translation>%1 kann gegen perfektes Spiel nicht gewinnen.</translation>
     </message>
+    <message>
+        <source>Every column is even.</source>
+        <translation>Jede Spalte ist gerade.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Odd column: %1.</source>
+        <translation>Ungerade Spalte: %1.</translation>
+    </message>
+    <message>
+        <source>Odd columns: %1.</source>
+        <translation>Ungerade Spalten: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot win against perfect play: every move leaves the opponent a winning position.</source>
+        <translation>%1 kann gegen perfektes Spiel nicht gewinnen: Jeder Zug lässt dem Gegner eine gewonnene Stellung.</translation>
+    </message>
+    <message>
+        <source>Every move leaves an even number of rows of one token.</source>
+        <translation>Jeder Zug lässt eine gerade Zahl von Reihen mit einem Stein übrig.</translation>
+    </message>
+    <message>
+        <source>Every column is even: any move makes a column odd, and the opponent can make every column even again.</source>
+        <translation>Jede Spalte ist gerade: Jeder Zug macht eine Spalte ungerade, und der Gegner kann alle Spalten wieder gerade machen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Take %1 from row %2: it leaves %n row(s) of one token, an odd number.</source>
+        <translation>
+            <numerusform>%1 aus Reihe %2 nehmen: Es bleibt %n Reihe mit einem Stein, eine ungerade Zahl.</numerusform>
+            <numerusform>%1 aus Reihe %2 nehmen: Es bleiben %n Reihen mit einem Stein, eine ungerade Zahl.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take %1 from row %2: %3 becomes %4, and every column is even.</source>
+        <translation>%1 aus Reihe %2 nehmen: Aus %3 wird %4, und jede Spalte ist gerade.</translation>
+    </message>
+    <message>
+        <source>End game of &quot;Last token taker loses&quot;: the nim-sum no longer decides. Leave an odd number of rows with one token.</source>
+        <translation>Endspiel von „Letzter Spielstein verliert“: Die Nim-Summe entscheidet nicht mehr. Lass eine ungerade Zahl von Reihen mit einem Stein übrig.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a winning move: it takes the last token.</source>
+        <translation>Markiert: %1 aus Reihe %2 nehmen, ein Gewinnzug: Er nimmt den letzten Stein.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a winning move.</source>
+        <translation>Markiert: %1 aus Reihe %2 nehmen, ein Gewinnzug.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a mistake: whoever takes the last token loses.</source>
+        <translation>Markiert: %1 aus Reihe %2 nehmen, ein Fehler: Wer den letzten Stein nimmt, verliert.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a mistake: %3 would win by taking %4 from row %5.</source>
+        <translation>Markiert: %1 aus Reihe %2 nehmen, ein Fehler: %3 würde mit %4 aus Reihe %5 gewinnen.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2. No move wins here: whoever takes the last token loses.</source>
+        <translation>Markiert: %1 aus Reihe %2 nehmen. Hier gewinnt kein Zug: Wer den letzten Stein nimmt, verliert.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2. No move wins here: %3 would win by taking %4 from row %5.</source>
+        <translation>Markiert: %1 aus Reihe %2 nehmen. Hier gewinnt kein Zug: %3 würde mit %4 aus Reihe %5 gewinnen.</translation>
+    </message>
+    <message>
+        <source>Last move: %1 took %2 from row %3, a winning move.</source>
+        <translation>Letzter Zug: %1 nahm %2 aus Reihe %3, ein Gewinnzug.</translation>
+    </message>
+    <message>
+        <source>Last move: %1 took %2 from row %3, a mistake: taking %4 from row %5 would have won.</source>
+        <translation>Letzter Zug: %1 nahm %2 aus Reihe %3, ein Fehler: %4 aus Reihe %5 hätte gewonnen.</translation>
+    </message>
+    <message>
+        <source>Last move: %1 took %2 from row %3. No move could win.</source>
+        <translation>Letzter Zug: %1 nahm %2 aus Reihe %3. Kein Zug konnte gewinnen.</translation>
+    </message>
+    <message>
+        <source>%1. %2 took %3 from row %4, a winning move.</source>
+        <translation>%1. %2 nahm %3 aus Reihe %4, ein Gewinnzug.</translation>
+    </message>
+    <message>
+        <source>%1. %2 took %3 from row %4, a mistake: taking %5 from row %6 would have won.</source>
+        <translation>%1. %2 nahm %3 aus Reihe %4, ein Fehler: %5 aus Reihe %6 hätte gewonnen.</translation>
+    </message>
+    <message>
+        <source>%1. %2 took %3 from row %4. No move could win.</source>
+        <translation>%1. %2 nahm %3 aus Reihe %4. Kein Zug konnte gewinnen.</translation>
+    </message>
+    <message>
+        <source>First mistake: move %1, by %2.</source>
+        <translation>Erster Fehler: Zug %1, von %2.</translation>
+    </message>
+    <message>
+        <source>No mistakes: the first position decided the game.</source>
+        <translation>Keine Fehler: Die Anfangsstellung hat das Spiel entschieden.</translation>
+    </message>
+    <message>
+        <source>Try again from move %1</source>
+        <translation>Ab Zug %1 noch einmal versuchen</translation>
+    </message>
+    <message>
+        <source>A winning move.</source>
+        <translation>Ein Gewinnzug.</translation>
+    </message>
+    <message>
+        <source>A mistake: taking %1 from row %2 would have won.</source>
+        <translation>Ein Fehler: %1 aus Reihe %2 hätte gewonnen.</translation>
+    </message>
+    <message>
+        <source>No move could win.</source>
+        <translation>Kein Zug konnte gewinnen.</translation>
+    </message>
+    <message>
+        <source>%1: a winning move: it takes the last token.</source>
+        <translation>%1: ein Gewinnzug: Er nimmt den letzten Stein.</translation>
+    </message>
+    <message>
+        <source>%1: a winning move.</source>
+        <translation>%1: ein Gewinnzug.</translation>
+    </message>
+    <message>
+        <source>%1: a mistake: %2 would win by taking %3 from row %4.</source>
+        <translation>%1: ein Fehler: %2 würde mit %3 aus Reihe %4 gewinnen.</translation>
+    </message>
+    <message>
+        <source>%1: a mistake: whoever takes the last token loses.</source>
+        <translation>%1: ein Fehler: Wer den letzten Stein nimmt, verliert.</translation>
+    </message>
+    <message>
+        <source>%1: no move wins here: %2 would win by taking %3 from row %4.</source>
+        <translation>%1: Hier gewinnt kein Zug: %2 würde mit %3 aus Reihe %4 gewinnen.</translation>
+    </message>
+    <message>
+        <source>%1: no move wins here: whoever takes the last token loses.</source>
+        <translation>%1: Hier gewinnt kein Zug: Wer den letzten Stein nimmt, verliert.</translation>
+    </message>
 </context>
 <context>
     <name>TCoachWindow</name>
@@ -222,6 +369,10 @@ Probleme melden unter %2
     <message>
         <source>Show winning moves on the board</source>
         <translation>Gewinnzüge auf dem Spielbrett zeigen</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Rückblick auf das Spiel</translation>
     </message>
 </context>
 <context>
@@ -505,10 +656,6 @@ Probleme melden unter %2
         <translation>Der Trainer</translation>
     </message>
     <message>
-        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the verdict at the end of each move&apos;s announcement.</source>
-        <translation>&lt;b&gt;C&lt;/b&gt; öffnet den Trainer neben dem Spiel und schließt ihn wieder. Er zeigt die Stellung des Spielers am Zug: jede Reihe und die Nim-Summe (die Größen der Reihen, verknüpft mit exklusivem Oder) in Binärschreibweise, ob dieser Spieler gegen perfektes Spiel gewinnen kann, jeden Gewinnzug und wie viele Züge das Spiel noch dauert, wenn der Gewinner es so schnell wie möglich beendet. Eine Stellung ist genau dann gewonnen, wenn ein Zug eine Nim-Summe von 0 hinterlässt; bei &lt;b&gt;Letzter Spielstein verliert&lt;/b&gt; lässt der Gewinnzug stattdessen eine ungerade Anzahl von Reihen mit je einem Spielstein übrig, sobald höchstens noch eine Reihe zwei oder mehr Spielsteine hat. Kreuze &lt;b&gt;Gewinnzüge auf dem Spielbrett zeigen&lt;/b&gt; an, um in deinem Zug die Spielsteine jedes Gewinnzugs von einem Quadrat umrahmt zu sehen. Solange der Trainer offen ist, hört ein Screenreader am Ende der Ansage jedes Zugs die Einschätzung des Trainers.</translation>
-    </message>
-    <message>
         <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
         <translation>Ein Rechtsklick auf das Spielbrett oder den Fensterhintergrund, die &lt;b&gt;Menü&lt;/b&gt;-Taste und &lt;b&gt;Umschalt+F10&lt;/b&gt; öffnen ein Menü mit Tipp, Rückgängig, Wiederholen, dem Trainer, der Spielstärke des Computers (einem Untermenü der Stufen, in dem die aktuelle abgehakt ist), Statistik, Hilfe und Beenden, jeweils mit der zugehörigen Taste.</translation>
     </message>
@@ -603,6 +750,14 @@ Probleme melden unter %2
     <message>
         <source>Five rows of round tokens lie on the board. The players take turns; a turn takes one or more tokens from a single row.</source>
         <translation>Auf dem Spielbrett liegen fünf Reihen runder Spielsteine. Die Spieler ziehen abwechselnd; ein Zug nimmt einen oder mehrere Spielsteine aus einer einzigen Reihe.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It teaches the position of the player to move the way it is worked out by hand: a table of the rows in binary, one column per place value (16, 8, 4, 2, 1), and the nim-sum below them; the odd columns, those with an odd number of ones, are printed bold and tinted. A position is won exactly when some move makes every column even: the coach lists every such move and shows, for each, how its row changes in binary. With &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. It also says how many more moves the game lasts when the winner ends it as fast as possible.</source>
+        <translation>&lt;b&gt;C&lt;/b&gt; öffnet den Trainer neben dem Spiel und schließt ihn wieder. Er erklärt die Stellung des Spielers am Zug so, wie man sie von Hand ausrechnet: eine Tabelle der Reihen im Binärsystem, eine Spalte je Stellenwert (16, 8, 4, 2, 1), und darunter die Nim-Summe; die ungeraden Spalten, die mit einer ungeraden Zahl von Einsen, sind fett gedruckt und eingefärbt. Eine Stellung ist genau dann gewonnen, wenn ein Zug jede Spalte gerade macht: Der Trainer nennt jeden solchen Zug und zeigt für jeden, wie sich seine Reihe im Binärsystem ändert. Bei &lt;b&gt;Letzter Spielstein verliert&lt;/b&gt; lässt der Gewinnzug stattdessen eine ungerade Zahl von Reihen mit einem Stein übrig, sobald höchstens noch eine Reihe zwei oder mehr Steine hat. Er sagt auch, wie viele Züge das Spiel noch dauert, wenn der Gewinner es so schnell wie möglich beendet.</translation>
+    </message>
+    <message>
+        <source>The coach judges every move: the one your marked tokens would make, before you press Take, and the last move made, by either player, as a winning move, a mistake (with the move that would have won) or a move in a position where no move wins. After a game&apos;s end it reviews every move, names the first mistake and offers to try again from the position before it. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the judgment of each move before the turn, the judgment of the marked tokens, and the verdict for a human to move at the end of each move&apos;s announcement.</source>
+        <translation>Der Trainer beurteilt jeden Zug: den, den deine markierten Steine machen würden, bevor du auf Nehmen drückst, und den letzten Zug, gleich von welchem Spieler, als Gewinnzug, als Fehler (mit dem Zug, der gewonnen hätte) oder als Zug in einer Stellung, in der kein Zug gewinnt. Nach dem Ende eines Spiels geht er jeden Zug durch, nennt den ersten Fehler und bietet an, es ab der Stellung davor noch einmal zu versuchen. Kreuze &lt;b&gt;Gewinnzüge auf dem Spielbrett zeigen&lt;/b&gt; an, um die Steine jedes Gewinnzugs auf deinem Zug von einem Quadrat umrahmt zu sehen. Solange der Trainer offen ist, hört ein Bildschirmleser das Urteil über jeden Zug vor dem nächsten Zug, das Urteil über die markierten Steine und am Ende jeder Zugansage das Urteil für einen Menschen am Zug.</translation>
     </message>
 </context>
 <context>

@@ -28,17 +28,17 @@
 <context>
     <name>TCoachTexts</name>
     <message numerus="yes">
-        <source>Row %1: %n token(s), %2</source>
-        <translation>
-            <numerusform>Row %1: %n token, %2</numerusform>
-            <numerusform>Row %1: %n tokens, %2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>With perfect play the game ends in %n more move(s).</source>
         <translation>
             <numerusform>With perfect play the game ends in %n more move.</numerusform>
             <numerusform>With perfect play the game ends in %n more moves.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Take %1 from row %2: it leaves %n row(s) of one token, an odd number.</source>
+        <translation>
+            <numerusform>Take %1 from row %2: it leaves %n row of one token, an odd number.</numerusform>
+            <numerusform>Take %1 from row %2: it leaves %n rows of one token, an odd number.</numerusform>
         </translation>
     </message>
 </context>

@@ -115,6 +115,33 @@ Para informar de un problema: %2
     </message>
 </context>
 <context>
+    <name>TBinaryTable</name>
+    <message>
+        <source>The rows in binary</source>
+        <translation>Las filas en binario</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Tokens</source>
+        <translation>Fichas</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message>
+        <source>Nim-sum</source>
+        <translation>Suma nim</translation>
+    </message>
+    <message>
+        <source>odd column</source>
+        <translation>columna impar</translation>
+    </message>
+</context>
+<context>
     <name>TBoardAccessible</name>
     <message>
         <source>Row %1, token %2, selected</source>
@@ -162,17 +189,6 @@ Para informar de un problema: %2
 </context>
 <context>
     <name>TCoachTexts</name>
-    <message numerus="yes">
-        <source>Row %1: %n token(s), %2</source>
-        <translation>
-            <numerusform>Fila %1: %n ficha, %2</numerusform>
-            <numerusform>Fila %1: %n fichas, %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nim-sum: %1</source>
-        <translation>Suma nim: %1</translation>
-    </message>
     <message>
         <source>take %1 from row %2</source>
         <translation>retirar %1 de la fila %2</translation>
@@ -185,20 +201,12 @@ Para informar de un problema: %2
         <source>%1 can win. Winning moves: %2.</source>
         <translation>%1 puede ganar. Jugadas ganadoras: %2.</translation>
     </message>
-    <message>
-        <source>%1 cannot win against perfect play: every move leaves a winning position.</source>
-        <translation>%1 no puede ganar contra un juego perfecto: cualquier jugada deja al rival en una posición ganadora.</translation>
-    </message>
     <message numerus="yes">
         <source>With perfect play the game ends in %n more move(s).</source>
         <translation>
             <numerusform>Con un juego perfecto, la partida termina en %n jugada más.</numerusform>
             <numerusform>Con un juego perfecto, la partida termina en %n jugadas más.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Last token taker loses: leave an odd number of rows with one token.</source>
-        <translation>Pierde quien retira la última: deja un número impar de filas con una sola ficha.</translation>
     </message>
     <message>
         <source>The computer is moving.</source>
@@ -212,6 +220,145 @@ Para informar de un problema: %2
         <source>%1 cannot win against perfect play.</source>
         <translation>%1 no puede ganar contra un juego perfecto.</translation>
     </message>
+    <message>
+        <source>Every column is even.</source>
+        <translation>Todas las columnas son pares.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Odd column: %1.</source>
+        <translation>Columna impar: %1.</translation>
+    </message>
+    <message>
+        <source>Odd columns: %1.</source>
+        <translation>Columnas impares: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot win against perfect play: every move leaves the opponent a winning position.</source>
+        <translation>%1 no puede ganar contra un juego perfecto: cada jugada deja al rival una posición ganadora.</translation>
+    </message>
+    <message>
+        <source>Every move leaves an even number of rows of one token.</source>
+        <translation>Cada jugada deja un número par de filas de una ficha.</translation>
+    </message>
+    <message>
+        <source>Every column is even: any move makes a column odd, and the opponent can make every column even again.</source>
+        <translation>Todas las columnas son pares: cualquier jugada deja una columna impar, y el rival puede volver a dejar todas pares.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Take %1 from row %2: it leaves %n row(s) of one token, an odd number.</source>
+        <translation>
+            <numerusform>Retirar %1 de la fila %2: deja %n fila de una ficha, un número impar.</numerusform>
+            <numerusform>Retirar %1 de la fila %2: deja %n filas de una ficha, un número impar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take %1 from row %2: %3 becomes %4, and every column is even.</source>
+        <translation>Retirar %1 de la fila %2: %3 pasa a ser %4, y todas las columnas son pares.</translation>
+    </message>
+    <message>
+        <source>End game of &quot;Last token taker loses&quot;: the nim-sum no longer decides. Leave an odd number of rows with one token.</source>
+        <translation>Final de «Pierde quien retira la última»: la suma nim ya no decide. Deja un número impar de filas de una ficha.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a winning move: it takes the last token.</source>
+        <translation>Marcado: retirar %1 de la fila %2, una jugada ganadora: retira la última ficha.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a winning move.</source>
+        <translation>Marcado: retirar %1 de la fila %2, una jugada ganadora.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a mistake: whoever takes the last token loses.</source>
+        <translation>Marcado: retirar %1 de la fila %2, un error: quien retira la última ficha pierde.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a mistake: %3 would win by taking %4 from row %5.</source>
+        <translation>Marcado: retirar %1 de la fila %2, un error: %3 ganaría retirando %4 de la fila %5.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2. No move wins here: whoever takes the last token loses.</source>
+        <translation>Marcado: retirar %1 de la fila %2. Aquí ninguna jugada gana: quien retira la última ficha pierde.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2. No move wins here: %3 would win by taking %4 from row %5.</source>
+        <translation>Marcado: retirar %1 de la fila %2. Aquí ninguna jugada gana: %3 ganaría retirando %4 de la fila %5.</translation>
+    </message>
+    <message>
+        <source>Last move: %1 took %2 from row %3, a winning move.</source>
+        <translation>Última jugada: %1 retiró %2 de la fila %3, una jugada ganadora.</translation>
+    </message>
+    <message>
+        <source>Last move: %1 took %2 from row %3, a mistake: taking %4 from row %5 would have won.</source>
+        <translation>Última jugada: %1 retiró %2 de la fila %3, un error: retirar %4 de la fila %5 habría ganado.</translation>
+    </message>
+    <message>
+        <source>Last move: %1 took %2 from row %3. No move could win.</source>
+        <translation>Última jugada: %1 retiró %2 de la fila %3. Ninguna jugada podía ganar.</translation>
+    </message>
+    <message>
+        <source>%1. %2 took %3 from row %4, a winning move.</source>
+        <translation>%1. %2 retiró %3 de la fila %4, una jugada ganadora.</translation>
+    </message>
+    <message>
+        <source>%1. %2 took %3 from row %4, a mistake: taking %5 from row %6 would have won.</source>
+        <translation>%1. %2 retiró %3 de la fila %4, un error: retirar %5 de la fila %6 habría ganado.</translation>
+    </message>
+    <message>
+        <source>%1. %2 took %3 from row %4. No move could win.</source>
+        <translation>%1. %2 retiró %3 de la fila %4. Ninguna jugada podía ganar.</translation>
+    </message>
+    <message>
+        <source>First mistake: move %1, by %2.</source>
+        <translation>Primer error: jugada %1, de %2.</translation>
+    </message>
+    <message>
+        <source>No mistakes: the first position decided the game.</source>
+        <translation>Sin errores: la posición inicial decidió la partida.</translation>
+    </message>
+    <message>
+        <source>Try again from move %1</source>
+        <translation>Reintentar desde la jugada %1</translation>
+    </message>
+    <message>
+        <source>A winning move.</source>
+        <translation>Una jugada ganadora.</translation>
+    </message>
+    <message>
+        <source>A mistake: taking %1 from row %2 would have won.</source>
+        <translation>Un error: retirar %1 de la fila %2 habría ganado.</translation>
+    </message>
+    <message>
+        <source>No move could win.</source>
+        <translation>Ninguna jugada podía ganar.</translation>
+    </message>
+    <message>
+        <source>%1: a winning move: it takes the last token.</source>
+        <translation>%1: una jugada ganadora: retira la última ficha.</translation>
+    </message>
+    <message>
+        <source>%1: a winning move.</source>
+        <translation>%1: una jugada ganadora.</translation>
+    </message>
+    <message>
+        <source>%1: a mistake: %2 would win by taking %3 from row %4.</source>
+        <translation>%1: un error: %2 ganaría retirando %3 de la fila %4.</translation>
+    </message>
+    <message>
+        <source>%1: a mistake: whoever takes the last token loses.</source>
+        <translation>%1: un error: quien retira la última ficha pierde.</translation>
+    </message>
+    <message>
+        <source>%1: no move wins here: %2 would win by taking %3 from row %4.</source>
+        <translation>%1: aquí ninguna jugada gana: %2 ganaría retirando %3 de la fila %4.</translation>
+    </message>
+    <message>
+        <source>%1: no move wins here: whoever takes the last token loses.</source>
+        <translation>%1: aquí ninguna jugada gana: quien retira la última ficha pierde.</translation>
+    </message>
 </context>
 <context>
     <name>TCoachWindow</name>
@@ -222,6 +369,10 @@ Para informar de un problema: %2
     <message>
         <source>Show winning moves on the board</source>
         <translation>Mostrar las jugadas ganadoras en el tablero</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Repaso de la partida</translation>
     </message>
 </context>
 <context>
@@ -505,10 +656,6 @@ Para informar de un problema: %2
         <translation>El entrenador</translation>
     </message>
     <message>
-        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the verdict at the end of each move&apos;s announcement.</source>
-        <translation>&lt;b&gt;C&lt;/b&gt; abre el entrenador junto al juego, y lo vuelve a cerrar. Muestra la posición del jugador al que le toca: cada fila y la suma nim (los tamaños de las filas combinados con o exclusivo) en binario, si ese jugador puede ganar contra un juego perfecto, todas las jugadas ganadoras y cuántas jugadas más dura la partida si el ganador la termina lo antes posible. Una posición está ganada exactamente cuando alguna jugada deja una suma nim de 0; con &lt;b&gt;Pierde quien retira la última&lt;/b&gt;, en cuanto como mucho una fila tiene dos o más fichas, la jugada ganadora deja en cambio un número impar de filas con una sola ficha. Marca &lt;b&gt;Mostrar las jugadas ganadoras en el tablero&lt;/b&gt; para ver en tu turno, enmarcadas en un cuadrado, las fichas que retira cada jugada ganadora. Mientras el entrenador está abierto, un lector de pantalla lee el veredicto al final del anuncio de cada jugada.</translation>
-    </message>
-    <message>
         <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
         <translation>Un clic derecho en el tablero o en el fondo de la ventana, la tecla &lt;b&gt;Menú&lt;/b&gt; y &lt;b&gt;Mayús+F10&lt;/b&gt; abren un menú con Pista, Deshacer, Rehacer, el entrenador, el nivel del ordenador (un submenú con los niveles, con el actual marcado), Estadísticas, Ayuda y Salir, cada uno con su tecla.</translation>
     </message>
@@ -603,6 +750,14 @@ Para informar de un problema: %2
     <message>
         <source>Five rows of round tokens lie on the board. The players take turns; a turn takes one or more tokens from a single row.</source>
         <translation>En el tablero hay cinco filas de fichas redondas. Los jugadores se turnan; en cada turno se retiran una o más fichas de una sola fila.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It teaches the position of the player to move the way it is worked out by hand: a table of the rows in binary, one column per place value (16, 8, 4, 2, 1), and the nim-sum below them; the odd columns, those with an odd number of ones, are printed bold and tinted. A position is won exactly when some move makes every column even: the coach lists every such move and shows, for each, how its row changes in binary. With &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. It also says how many more moves the game lasts when the winner ends it as fast as possible.</source>
+        <translation>&lt;b&gt;C&lt;/b&gt; abre el entrenador junto a la partida, y lo vuelve a cerrar. Enseña la posición del jugador al que le toca como se calcula a mano: una tabla de las filas en binario, una columna por valor posicional (16, 8, 4, 2, 1), y la suma nim debajo; las columnas impares, las que tienen un número impar de unos, van en negrita y coloreadas. Una posición está ganada exactamente cuando alguna jugada deja todas las columnas pares: el entrenador da cada una de esas jugadas y muestra, para cada una, cómo cambia su fila en binario. Con &lt;b&gt;Pierde quien retira la última&lt;/b&gt;, en cuanto no más de una fila tiene dos o más fichas, la jugada ganadora deja en cambio un número impar de filas de una ficha. También dice cuántas jugadas dura aún la partida si el ganador la termina lo antes posible.</translation>
+    </message>
+    <message>
+        <source>The coach judges every move: the one your marked tokens would make, before you press Take, and the last move made, by either player, as a winning move, a mistake (with the move that would have won) or a move in a position where no move wins. After a game&apos;s end it reviews every move, names the first mistake and offers to try again from the position before it. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the judgment of each move before the turn, the judgment of the marked tokens, and the verdict for a human to move at the end of each move&apos;s announcement.</source>
+        <translation>El entrenador juzga cada jugada: la que harían tus fichas marcadas, antes de pulsar Retirar, y la última jugada hecha, por cualquiera de los jugadores, como jugada ganadora, como error (con la jugada que habría ganado) o como jugada en una posición donde ninguna gana. Al terminar una partida repasa cada jugada, nombra el primer error y ofrece reintentar desde la posición anterior a él. Marca &lt;b&gt;Mostrar las jugadas ganadoras en el tablero&lt;/b&gt; para ver, en tu turno, las fichas de cada jugada ganadora enmarcadas con un cuadrado. Mientras el entrenador está abierto, un lector de pantalla oye el juicio de cada jugada antes del turno, el juicio de las fichas marcadas y, al final del anuncio de cada jugada, el veredicto para el humano al que le toca.</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,33 @@ Signalez un problème à l’adresse %2
     </message>
 </context>
 <context>
+    <name>TBinaryTable</name>
+    <message>
+        <source>The rows in binary</source>
+        <translation>Les rangées en binaire</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Rangée</translation>
+    </message>
+    <message>
+        <source>Tokens</source>
+        <translation>Jetons</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Rangée %1</translation>
+    </message>
+    <message>
+        <source>Nim-sum</source>
+        <translation>Somme de Nim</translation>
+    </message>
+    <message>
+        <source>odd column</source>
+        <translation>colonne impaire</translation>
+    </message>
+</context>
+<context>
     <name>TBoardAccessible</name>
     <message>
         <source>Row %1, token %2, selected</source>
@@ -162,17 +189,6 @@ Signalez un problème à l’adresse %2
 </context>
 <context>
     <name>TCoachTexts</name>
-    <message numerus="yes">
-        <source>Row %1: %n token(s), %2</source>
-        <translation>
-            <numerusform>Rangée %1&#xa0;: %n jeton, %2</numerusform>
-            <numerusform>Rangée %1&#xa0;: %n jetons, %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nim-sum: %1</source>
-        <translation>Somme de Nim&#xa0;: %1</translation>
-    </message>
     <message>
         <source>take %1 from row %2</source>
         <translation>prendre %1 dans la rangée %2</translation>
@@ -185,20 +201,12 @@ Signalez un problème à l’adresse %2
         <source>%1 can win. Winning moves: %2.</source>
         <translation>%1 peut gagner. Coups gagnants&#xa0;: %2.</translation>
     </message>
-    <message>
-        <source>%1 cannot win against perfect play: every move leaves a winning position.</source>
-        <translation>%1 ne peut pas gagner contre un jeu parfait&#xa0;: chaque coup laisse à l’adversaire une position gagnante.</translation>
-    </message>
     <message numerus="yes">
         <source>With perfect play the game ends in %n more move(s).</source>
         <translation>
             <numerusform>Avec un jeu parfait, la partie se termine dans %n coup.</numerusform>
             <numerusform>Avec un jeu parfait, la partie se termine dans %n coups.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Last token taker loses: leave an odd number of rows with one token.</source>
-        <translation>Qui prend le dernier perd&#xa0;: laissez un nombre impair de rangées d’un seul jeton.</translation>
     </message>
     <message>
         <source>The computer is moving.</source>
@@ -212,6 +220,145 @@ Signalez un problème à l’adresse %2
         <source>%1 cannot win against perfect play.</source>
         <translation>%1 ne peut pas gagner contre un jeu parfait.</translation>
     </message>
+    <message>
+        <source>Every column is even.</source>
+        <translation>Toutes les colonnes sont paires.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Odd column: %1.</source>
+        <translation>Colonne impaire&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Odd columns: %1.</source>
+        <translation>Colonnes impaires&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot win against perfect play: every move leaves the opponent a winning position.</source>
+        <translation>%1 ne peut pas gagner contre un jeu parfait&#xa0;: chaque coup laisse à l’adversaire une position gagnante.</translation>
+    </message>
+    <message>
+        <source>Every move leaves an even number of rows of one token.</source>
+        <translation>Chaque coup laisse un nombre pair de rangées d’un jeton.</translation>
+    </message>
+    <message>
+        <source>Every column is even: any move makes a column odd, and the opponent can make every column even again.</source>
+        <translation>Toutes les colonnes sont paires&#xa0;: chaque coup rend une colonne impaire, et l’adversaire peut rendre toutes les colonnes paires à nouveau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Take %1 from row %2: it leaves %n row(s) of one token, an odd number.</source>
+        <translation>
+            <numerusform>Prendre %1 dans la rangée %2&#xa0;: il reste %n rangée d’un jeton, un nombre impair.</numerusform>
+            <numerusform>Prendre %1 dans la rangée %2&#xa0;: il reste %n rangées d’un jeton, un nombre impair.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take %1 from row %2: %3 becomes %4, and every column is even.</source>
+        <translation>Prendre %1 dans la rangée %2&#xa0;: %3 devient %4, et toutes les colonnes sont paires.</translation>
+    </message>
+    <message>
+        <source>End game of &quot;Last token taker loses&quot;: the nim-sum no longer decides. Leave an odd number of rows with one token.</source>
+        <translation>Fin de partie de «&#xa0;Qui prend le dernier perd&#xa0;»&#xa0;: la somme de Nim ne décide plus. Laissez un nombre impair de rangées d’un jeton.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a winning move: it takes the last token.</source>
+        <translation>Marqué&#xa0;: prendre %1 dans la rangée %2, un coup gagnant&#xa0;: il prend le dernier jeton.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a winning move.</source>
+        <translation>Marqué&#xa0;: prendre %1 dans la rangée %2, un coup gagnant.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a mistake: whoever takes the last token loses.</source>
+        <translation>Marqué&#xa0;: prendre %1 dans la rangée %2, une erreur&#xa0;: qui prend le dernier jeton perd.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a mistake: %3 would win by taking %4 from row %5.</source>
+        <translation>Marqué&#xa0;: prendre %1 dans la rangée %2, une erreur&#xa0;: %3 gagnerait en prenant %4 dans la rangée %5.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2. No move wins here: whoever takes the last token loses.</source>
+        <translation>Marqué&#xa0;: prendre %1 dans la rangée %2. Aucun coup ne gagne ici&#xa0;: qui prend le dernier jeton perd.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2. No move wins here: %3 would win by taking %4 from row %5.</source>
+        <translation>Marqué&#xa0;: prendre %1 dans la rangée %2. Aucun coup ne gagne ici&#xa0;: %3 gagnerait en prenant %4 dans la rangée %5.</translation>
+    </message>
+    <message>
+        <source>Last move: %1 took %2 from row %3, a winning move.</source>
+        <translation>Dernier coup&#xa0;: %1 a pris %2 dans la rangée %3, un coup gagnant.</translation>
+    </message>
+    <message>
+        <source>Last move: %1 took %2 from row %3, a mistake: taking %4 from row %5 would have won.</source>
+        <translation>Dernier coup&#xa0;: %1 a pris %2 dans la rangée %3, une erreur&#xa0;: prendre %4 dans la rangée %5 aurait gagné.</translation>
+    </message>
+    <message>
+        <source>Last move: %1 took %2 from row %3. No move could win.</source>
+        <translation>Dernier coup&#xa0;: %1 a pris %2 dans la rangée %3. Aucun coup ne pouvait gagner.</translation>
+    </message>
+    <message>
+        <source>%1. %2 took %3 from row %4, a winning move.</source>
+        <translation>%1. %2 a pris %3 dans la rangée %4, un coup gagnant.</translation>
+    </message>
+    <message>
+        <source>%1. %2 took %3 from row %4, a mistake: taking %5 from row %6 would have won.</source>
+        <translation>%1. %2 a pris %3 dans la rangée %4, une erreur&#xa0;: prendre %5 dans la rangée %6 aurait gagné.</translation>
+    </message>
+    <message>
+        <source>%1. %2 took %3 from row %4. No move could win.</source>
+        <translation>%1. %2 a pris %3 dans la rangée %4. Aucun coup ne pouvait gagner.</translation>
+    </message>
+    <message>
+        <source>First mistake: move %1, by %2.</source>
+        <translation>Première erreur&#xa0;: coup %1, par %2.</translation>
+    </message>
+    <message>
+        <source>No mistakes: the first position decided the game.</source>
+        <translation>Aucune erreur&#xa0;: la position de départ a décidé de la partie.</translation>
+    </message>
+    <message>
+        <source>Try again from move %1</source>
+        <translation>Réessayer à partir du coup %1</translation>
+    </message>
+    <message>
+        <source>A winning move.</source>
+        <translation>Un coup gagnant.</translation>
+    </message>
+    <message>
+        <source>A mistake: taking %1 from row %2 would have won.</source>
+        <translation>Une erreur&#xa0;: prendre %1 dans la rangée %2 aurait gagné.</translation>
+    </message>
+    <message>
+        <source>No move could win.</source>
+        <translation>Aucun coup ne pouvait gagner.</translation>
+    </message>
+    <message>
+        <source>%1: a winning move: it takes the last token.</source>
+        <translation>%1&#xa0;: un coup gagnant&#xa0;: il prend le dernier jeton.</translation>
+    </message>
+    <message>
+        <source>%1: a winning move.</source>
+        <translation>%1&#xa0;: un coup gagnant.</translation>
+    </message>
+    <message>
+        <source>%1: a mistake: %2 would win by taking %3 from row %4.</source>
+        <translation>%1&#xa0;: une erreur&#xa0;: %2 gagnerait en prenant %3 dans la rangée %4.</translation>
+    </message>
+    <message>
+        <source>%1: a mistake: whoever takes the last token loses.</source>
+        <translation>%1&#xa0;: une erreur&#xa0;: qui prend le dernier jeton perd.</translation>
+    </message>
+    <message>
+        <source>%1: no move wins here: %2 would win by taking %3 from row %4.</source>
+        <translation>%1&#xa0;: aucun coup ne gagne ici&#xa0;: %2 gagnerait en prenant %3 dans la rangée %4.</translation>
+    </message>
+    <message>
+        <source>%1: no move wins here: whoever takes the last token loses.</source>
+        <translation>%1&#xa0;: aucun coup ne gagne ici&#xa0;: qui prend le dernier jeton perd.</translation>
+    </message>
 </context>
 <context>
     <name>TCoachWindow</name>
@@ -222,6 +369,10 @@ Signalez un problème à l’adresse %2
     <message>
         <source>Show winning moves on the board</source>
         <translation>Montrer les coups gagnants sur le plateau</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Bilan de la partie</translation>
     </message>
 </context>
 <context>
@@ -505,10 +656,6 @@ Signalez un problème à l’adresse %2
         <translation>L’entraîneur</translation>
     </message>
     <message>
-        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the verdict at the end of each move&apos;s announcement.</source>
-        <translation>&lt;b&gt;C&lt;/b&gt; ouvre l’entraîneur à côté du jeu, et le referme. Il montre la position du joueur qui doit jouer&#xa0;: chaque rangée et la somme de Nim (les tailles des rangées combinées par ou exclusif) en binaire, si ce joueur peut gagner contre un jeu parfait, chaque coup gagnant, et combien de coups la partie dure encore si le gagnant la termine au plus vite. Une position est gagnante exactement quand un coup laisse une somme de Nim de 0&#xa0;; avec &lt;b&gt;Qui prend le dernier perd&lt;/b&gt;, dès qu’au plus une rangée contient deux jetons ou plus, le coup gagnant laisse plutôt un nombre impair de rangées d’un seul jeton. Cochez &lt;b&gt;Montrer les coups gagnants sur le plateau&lt;/b&gt; pour voir à votre tour, encadrés d’un carré, les jetons que prend chaque coup gagnant. Tant que l’entraîneur est ouvert, un lecteur d’écran entend le verdict à la fin de l’annonce de chaque coup.</translation>
-    </message>
-    <message>
         <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
         <translation>Un clic droit sur le plateau ou sur le fond de la fenêtre, la touche &lt;b&gt;Menu&lt;/b&gt; et &lt;b&gt;Maj+F10&lt;/b&gt; ouvrent un menu avec Indice, Annuler, Rétablir, l’entraîneur, la force de l’ordinateur (un sous-menu des niveaux, où celui en jeu est coché), Statistiques, Aide et Quitter, chacun avec sa touche.</translation>
     </message>
@@ -603,6 +750,14 @@ Signalez un problème à l’adresse %2
     <message>
         <source>Five rows of round tokens lie on the board. The players take turns; a turn takes one or more tokens from a single row.</source>
         <translation>Cinq rangées de jetons ronds sont posées sur le plateau. Les joueurs jouent à tour de rôle&#xa0;; à chaque tour, on prend un ou plusieurs jetons dans une seule rangée.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It teaches the position of the player to move the way it is worked out by hand: a table of the rows in binary, one column per place value (16, 8, 4, 2, 1), and the nim-sum below them; the odd columns, those with an odd number of ones, are printed bold and tinted. A position is won exactly when some move makes every column even: the coach lists every such move and shows, for each, how its row changes in binary. With &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. It also says how many more moves the game lasts when the winner ends it as fast as possible.</source>
+        <translation>&lt;b&gt;C&lt;/b&gt; ouvre l’entraîneur à côté de la partie, et le referme. Il explique la position du joueur qui a le trait comme on la calcule à la main : un tableau des rangées en binaire, une colonne par valeur de position (16, 8, 4, 2, 1), et la somme de Nim en dessous ; les colonnes impaires, celles qui ont un nombre impair de 1, sont en gras et colorées. Une position est gagnée exactement quand un coup rend toutes les colonnes paires : l’entraîneur donne chacun de ces coups et montre, pour chacun, comment sa rangée change en binaire. Avec &lt;b&gt;Qui prend le dernier perd&lt;/b&gt;, dès qu’au plus une rangée a deux jetons ou plus, le coup gagnant laisse plutôt un nombre impair de rangées d’un jeton. Il dit aussi combien de coups la partie dure encore quand le gagnant la termine au plus vite.</translation>
+    </message>
+    <message>
+        <source>The coach judges every move: the one your marked tokens would make, before you press Take, and the last move made, by either player, as a winning move, a mistake (with the move that would have won) or a move in a position where no move wins. After a game&apos;s end it reviews every move, names the first mistake and offers to try again from the position before it. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the judgment of each move before the turn, the judgment of the marked tokens, and the verdict for a human to move at the end of each move&apos;s announcement.</source>
+        <translation>L’entraîneur juge chaque coup : celui que feraient vos jetons marqués, avant d’appuyer sur Prendre, et le dernier coup joué, par l’un ou l’autre joueur, comme un coup gagnant, une erreur (avec le coup qui aurait gagné) ou un coup dans une position où aucun coup ne gagne. À la fin d’une partie, il passe en revue chaque coup, nomme la première erreur et propose de réessayer depuis la position d’avant. Cochez &lt;b&gt;Montrer les coups gagnants sur le plateau&lt;/b&gt; pour voir, à votre tour, les jetons de chaque coup gagnant encadrés d’un carré. Tant que l’entraîneur est ouvert, un lecteur d’écran entend le jugement de chaque coup avant le tour, le jugement des jetons marqués, et le verdict pour un humain qui a le trait à la fin de l’annonce de chaque coup.</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,33 @@ Report a problem at %2
     </message>
 </context>
 <context>
+    <name>TBinaryTable</name>
+    <message>
+        <source>The rows in binary</source>
+        <translation>Ряды в двоичной записи</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ряд</translation>
+    </message>
+    <message>
+        <source>Tokens</source>
+        <translation>Фишки</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ряд %1</translation>
+    </message>
+    <message>
+        <source>Nim-sum</source>
+        <translation>Ним-сумма</translation>
+    </message>
+    <message>
+        <source>odd column</source>
+        <translation>нечётный столбец</translation>
+    </message>
+</context>
+<context>
     <name>TBoardAccessible</name>
     <message>
         <source>Row %1, token %2, selected</source>
@@ -165,18 +192,6 @@ Report a problem at %2
 </context>
 <context>
     <name>TCoachTexts</name>
-    <message numerus="yes">
-        <source>Row %1: %n token(s), %2</source>
-        <translation>
-            <numerusform>Ряд %1: %n фишка, %2</numerusform>
-            <numerusform>Ряд %1: %n фишки, %2</numerusform>
-            <numerusform>Ряд %1: %n фишек, %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nim-sum: %1</source>
-        <translation>Ним-сумма: %1</translation>
-    </message>
     <message>
         <source>take %1 from row %2</source>
         <translation>взять %1 из ряда %2</translation>
@@ -189,10 +204,6 @@ Report a problem at %2
         <source>%1 can win. Winning moves: %2.</source>
         <translation>%1 может выиграть. Выигрышные ходы: %2.</translation>
     </message>
-    <message>
-        <source>%1 cannot win against perfect play: every move leaves a winning position.</source>
-        <translation>%1 не может выиграть при безупречной игре соперника: любой ход оставляет сопернику выигрышную позицию.</translation>
-    </message>
     <message numerus="yes">
         <source>With perfect play the game ends in %n more move(s).</source>
         <translation>
@@ -200,10 +211,6 @@ Report a problem at %2
             <numerusform>При безупречной игре партия закончится через %n хода.</numerusform>
             <numerusform>При безупречной игре партия закончится через %n ходов.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Last token taker loses: leave an odd number of rows with one token.</source>
-        <translation>Последний ход проигрывает: оставьте нечётное число рядов с одной фишкой.</translation>
     </message>
     <message>
         <source>The computer is moving.</source>
@@ -217,6 +224,146 @@ Report a problem at %2
         <source>%1 cannot win against perfect play.</source>
         <translation>%1 не может выиграть при безупречной игре соперника.</translation>
     </message>
+    <message>
+        <source>Every column is even.</source>
+        <translation>Все столбцы чётные.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Odd column: %1.</source>
+        <translation>Нечётный столбец: %1.</translation>
+    </message>
+    <message>
+        <source>Odd columns: %1.</source>
+        <translation>Нечётные столбцы: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot win against perfect play: every move leaves the opponent a winning position.</source>
+        <translation>%1 не может выиграть при безупречной игре соперника: любой ход оставляет сопернику выигрышную позицию.</translation>
+    </message>
+    <message>
+        <source>Every move leaves an even number of rows of one token.</source>
+        <translation>Любой ход оставляет чётное число рядов из одной фишки.</translation>
+    </message>
+    <message>
+        <source>Every column is even: any move makes a column odd, and the opponent can make every column even again.</source>
+        <translation>Все столбцы чётные: любой ход делает какой-то столбец нечётным, а соперник может снова сделать все столбцы чётными.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Take %1 from row %2: it leaves %n row(s) of one token, an odd number.</source>
+        <translation>
+            <numerusform>Взять %1 из ряда %2: остаётся %n ряд из одной фишки, нечётное число.</numerusform>
+            <numerusform>Взять %1 из ряда %2: остаётся %n ряда из одной фишки, нечётное число.</numerusform>
+            <numerusform>Взять %1 из ряда %2: остаётся %n рядов из одной фишки, нечётное число.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take %1 from row %2: %3 becomes %4, and every column is even.</source>
+        <translation>Взять %1 из ряда %2: %3 становится %4, и все столбцы чётные.</translation>
+    </message>
+    <message>
+        <source>End game of &quot;Last token taker loses&quot;: the nim-sum no longer decides. Leave an odd number of rows with one token.</source>
+        <translation>Эндшпиль игры «Последний ход проигрывает»: ним-сумма больше не решает. Оставьте нечётное число рядов из одной фишки.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a winning move: it takes the last token.</source>
+        <translation>Отмечено: взять %1 из ряда %2, выигрышный ход: он забирает последнюю фишку.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a winning move.</source>
+        <translation>Отмечено: взять %1 из ряда %2, выигрышный ход.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a mistake: whoever takes the last token loses.</source>
+        <translation>Отмечено: взять %1 из ряда %2, ошибка: кто берёт последнюю фишку, проигрывает.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2, a mistake: %3 would win by taking %4 from row %5.</source>
+        <translation>Отмечено: взять %1 из ряда %2, ошибка: %3 выиграет, взяв %4 из ряда %5.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2. No move wins here: whoever takes the last token loses.</source>
+        <translation>Отмечено: взять %1 из ряда %2. Здесь ни один ход не выигрывает: кто берёт последнюю фишку, проигрывает.</translation>
+    </message>
+    <message>
+        <source>Marked: take %1 from row %2. No move wins here: %3 would win by taking %4 from row %5.</source>
+        <translation>Отмечено: взять %1 из ряда %2. Здесь ни один ход не выигрывает: %3 выиграет, взяв %4 из ряда %5.</translation>
+    </message>
+    <message>
+        <source>Last move: %1 took %2 from row %3, a winning move.</source>
+        <translation>Последний ход: %1 взял %2 из ряда %3, выигрышный ход.</translation>
+    </message>
+    <message>
+        <source>Last move: %1 took %2 from row %3, a mistake: taking %4 from row %5 would have won.</source>
+        <translation>Последний ход: %1 взял %2 из ряда %3, ошибка: выигрывало взять %4 из ряда %5.</translation>
+    </message>
+    <message>
+        <source>Last move: %1 took %2 from row %3. No move could win.</source>
+        <translation>Последний ход: %1 взял %2 из ряда %3. Ни один ход не мог выиграть.</translation>
+    </message>
+    <message>
+        <source>%1. %2 took %3 from row %4, a winning move.</source>
+        <translation>%1. %2 взял %3 из ряда %4, выигрышный ход.</translation>
+    </message>
+    <message>
+        <source>%1. %2 took %3 from row %4, a mistake: taking %5 from row %6 would have won.</source>
+        <translation>%1. %2 взял %3 из ряда %4, ошибка: выигрывало взять %5 из ряда %6.</translation>
+    </message>
+    <message>
+        <source>%1. %2 took %3 from row %4. No move could win.</source>
+        <translation>%1. %2 взял %3 из ряда %4. Ни один ход не мог выиграть.</translation>
+    </message>
+    <message>
+        <source>First mistake: move %1, by %2.</source>
+        <translation>Первая ошибка: ход %1, игрок: %2.</translation>
+    </message>
+    <message>
+        <source>No mistakes: the first position decided the game.</source>
+        <translation>Ошибок нет: исход решила начальная позиция.</translation>
+    </message>
+    <message>
+        <source>Try again from move %1</source>
+        <translation>Попробовать снова с хода %1</translation>
+    </message>
+    <message>
+        <source>A winning move.</source>
+        <translation>Выигрышный ход.</translation>
+    </message>
+    <message>
+        <source>A mistake: taking %1 from row %2 would have won.</source>
+        <translation>Ошибка: выигрывало взять %1 из ряда %2.</translation>
+    </message>
+    <message>
+        <source>No move could win.</source>
+        <translation>Ни один ход не мог выиграть.</translation>
+    </message>
+    <message>
+        <source>%1: a winning move: it takes the last token.</source>
+        <translation>%1: выигрышный ход: он забирает последнюю фишку.</translation>
+    </message>
+    <message>
+        <source>%1: a winning move.</source>
+        <translation>%1: выигрышный ход.</translation>
+    </message>
+    <message>
+        <source>%1: a mistake: %2 would win by taking %3 from row %4.</source>
+        <translation>%1: ошибка: %2 выиграет, взяв %3 из ряда %4.</translation>
+    </message>
+    <message>
+        <source>%1: a mistake: whoever takes the last token loses.</source>
+        <translation>%1: ошибка: кто берёт последнюю фишку, проигрывает.</translation>
+    </message>
+    <message>
+        <source>%1: no move wins here: %2 would win by taking %3 from row %4.</source>
+        <translation>%1: здесь ни один ход не выигрывает: %2 выиграет, взяв %3 из ряда %4.</translation>
+    </message>
+    <message>
+        <source>%1: no move wins here: whoever takes the last token loses.</source>
+        <translation>%1: здесь ни один ход не выигрывает: кто берёт последнюю фишку, проигрывает.</translation>
+    </message>
 </context>
 <context>
     <name>TCoachWindow</name>
@@ -227,6 +374,10 @@ Report a problem at %2
     <message>
         <source>Show winning moves on the board</source>
         <translation>Показывать выигрышные ходы на доске</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Разбор партии</translation>
     </message>
 </context>
 <context>
@@ -513,10 +664,6 @@ Report a problem at %2
         <translation>Тренер</translation>
     </message>
     <message>
-        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the verdict at the end of each move&apos;s announcement.</source>
-        <translation>&lt;b&gt;C&lt;/b&gt; открывает окно тренера рядом с игрой и снова закрывает его. Тренер показывает позицию игрока, который ходит: каждый ряд и ним-сумму (размеры рядов, объединённые исключающим ИЛИ) в двоичной записи, может ли этот игрок выиграть при безупречной игре соперника, все выигрышные ходы и сколько ещё ходов продлится партия, если победитель закончит её как можно быстрее. Позиция выигрышная ровно тогда, когда какой-то ход оставляет ним-сумму 0; в варианте &lt;b&gt;Последний ход проигрывает&lt;/b&gt;, как только две фишки или больше остаются не более чем в одном ряду, выигрышный ход вместо этого оставляет нечётное число рядов с одной фишкой. Включите &lt;b&gt;Показывать выигрышные ходы на доске&lt;/b&gt;, и в ваш ход фишки, которые берёт каждый выигрышный ход, будут обведены квадратом. Пока окно тренера открыто, программа чтения с экрана в конце сообщения о каждом ходе называет оценку позиции.</translation>
-    </message>
-    <message>
         <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
         <translation>Щелчок правой кнопкой мыши по доске или фону окна, клавиша &lt;b&gt;Menu&lt;/b&gt; и &lt;b&gt;Shift+F10&lt;/b&gt; открывают меню с пунктами «Подсказка», «Отменить ход», «Повторить ход», «Тренер», «Сила компьютера» (подменю уровней, текущий отмечен), «Статистика», «Справка» и «Выход»; у каждого пункта указана его клавиша.</translation>
     </message>
@@ -611,6 +758,14 @@ Report a problem at %2
     <message>
         <source>Five rows of round tokens lie on the board. The players take turns; a turn takes one or more tokens from a single row.</source>
         <translation>На доске лежат пять рядов круглых фишек. Игроки ходят по очереди; за один ход берут одну или несколько фишек из одного ряда.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It teaches the position of the player to move the way it is worked out by hand: a table of the rows in binary, one column per place value (16, 8, 4, 2, 1), and the nim-sum below them; the odd columns, those with an odd number of ones, are printed bold and tinted. A position is won exactly when some move makes every column even: the coach lists every such move and shows, for each, how its row changes in binary. With &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. It also says how many more moves the game lasts when the winner ends it as fast as possible.</source>
+        <translation>&lt;b&gt;C&lt;/b&gt; открывает тренера рядом с игрой и снова закрывает его. Он объясняет позицию игрока, чей ход, так, как её разбирают вручную: таблица рядов в двоичной записи, по столбцу на каждый разряд (16, 8, 4, 2, 1), а под ними ним-сумма; нечётные столбцы, в которых нечётное число единиц, выделены жирным и цветом. Позиция выигрышная ровно тогда, когда какой-то ход делает все столбцы чётными: тренер называет каждый такой ход и показывает, как меняется его ряд в двоичной записи. В игре &lt;b&gt;Последний ход проигрывает&lt;/b&gt;, как только не больше одного ряда содержит две фишки или больше, выигрышный ход вместо этого оставляет нечётное число рядов из одной фишки. Он также говорит, сколько ходов ещё продлится партия, если победитель закончит её как можно быстрее.</translation>
+    </message>
+    <message>
+        <source>The coach judges every move: the one your marked tokens would make, before you press Take, and the last move made, by either player, as a winning move, a mistake (with the move that would have won) or a move in a position where no move wins. After a game&apos;s end it reviews every move, names the first mistake and offers to try again from the position before it. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the judgment of each move before the turn, the judgment of the marked tokens, and the verdict for a human to move at the end of each move&apos;s announcement.</source>
+        <translation>Тренер оценивает каждый ход: тот, который сделали бы ваши отмеченные фишки, ещё до нажатия «Взять», и последний сделанный ход любого игрока — как выигрышный ход, как ошибку (с ходом, который выигрывал) или как ход в позиции, где ни один ход не выигрывает. После окончания партии он разбирает каждый ход, называет первую ошибку и предлагает попробовать снова с позиции перед ней. Отметьте &lt;b&gt;Показывать выигрышные ходы на доске&lt;/b&gt;, чтобы в свой ход видеть фишки каждого выигрышного хода в квадратной рамке. Пока тренер открыт, программа чтения с экрана слышит оценку каждого хода перед сменой хода, оценку отмеченных фишек и в конце объявления о каждом ходе — вердикт для человека, чей ход.</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,7 @@ TGameSetup TForm1::GameSetup() const {
 // Every game start clears the log: a game against a computer that is not Perfect starts by
 // saying its level, before the board and the turn.
 void TForm1::GameStarted() {
+    judgmentDue_ = false;
     PlayList->clear();
     StatusBar1->clearMessage();
     if (AgainstComputer(game_.State().Pairing) &&
@@ -293,7 +294,9 @@ void TForm1::GameStarted() {
 void TForm1::TurnChanged(TPlayerName toMove) {
     const QString caption = TGameTexts::TurnCaption(toMove);
     HumanRGrp->setTitle(caption);
-    announcer_->AnnounceTurn(caption, game_.State().Rows, PlayList->count() == 0);
+    const bool judged = std::exchange(judgmentDue_, false) && coach_ != nullptr;
+    announcer_->AnnounceTurn(caption, game_.State().Rows, PlayList->count() == 0,
+                             judged ? coach_->LastMoveJudgment() : QString());
     verdictDue_ = true;
 }
 
@@ -304,11 +307,13 @@ void TForm1::MoveMade(const TMoveMade& move) {
     PlayList->addItem(line);
     SelectLastLogLine();
     announcer_->AnnounceMove(line);
+    judgmentDue_ = true;
 }
 
 void TForm1::MoveTakenBack() {
     StatusBar1->clearMessage();
     announcer_->MoveTakenBack();
+    judgmentDue_ = false;
     std::unique_ptr<QListWidgetItem> taken(PlayList->takeItem(PlayList->count() - 1));
     SelectLastLogLine();
     Panel1->SetCaption({});  // a result taken back; nothing to say of it

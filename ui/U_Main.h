@@ -121,11 +121,13 @@ class TForm1 : public QWidget, private TGameEvents {
     void KeepCoachSettings();
     bool CoachTakesKeptPlace();
     void ReopenCoachIfKeptOpen();
+    void TryAgainFrom(int movesDone);
 
     TSetupDlg& setupDlg_;
     TUserData* userData_;
     bool resizedWhileSetupOpen_ = false;
-    bool verdictDue_ = false;  // the turn changed: the coach's verdict ends what is heard
+    bool verdictDue_ = false;   // the turn changed: the coach's verdict ends what is heard
+    bool judgmentDue_ = false;  // a move was made: the coach's judgment comes before the turn
     TNimGame game_;
     QTimer pacingTimer_;
     TAnnouncer* announcer_ = nullptr;

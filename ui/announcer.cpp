@@ -74,20 +74,21 @@ void TAnnouncer::MoveTakenBack() {
 
 // The counted texts are plural forms (%n); English reads them from its translation
 // (translations/nimgame_en.ts), like every other language.
-void TAnnouncer::AnnounceTurn(const QString& caption, const TRows& rows, bool newGame) {
+void TAnnouncer::AnnounceTurn(const QString& caption, const TRows& rows, bool newGame,
+                              const QString& judgment) {
     const int tokens = TotalTokens(rows);
     const bool afterMove = std::exchange(moveSpoken_, false) && !newGame;
-    QString message = caption;
+    QStringList parts;
     if (tokens > 0) {
-        const QString count = afterMove ? tr("%n token(s) left", nullptr, tokens)
-                                        : tr("%n token(s) on the board", nullptr, tokens);
-        message = count + u". "_qs + caption;
+        parts << (afterMove ? tr("%n token(s) left", nullptr, tokens)
+                            : tr("%n token(s) on the board", nullptr, tokens)) +
+                     u'.';
     }
-    Announce(message, TAnnouncementKind::Turn);
-}
-
-void TAnnouncer::AnnounceMarks(const TRows& rows) {
-    Announce(MarksMessage(rows));
+    if (!judgment.isEmpty()) {
+        parts << judgment;
+    }
+    parts << caption;
+    Announce(parts.join(u' '), TAnnouncementKind::Turn);
 }
 
 QString TAnnouncer::MarksMessage(const TRows& rows) {

@@ -1,11 +1,15 @@
-// The coach window's lines, its check box and its size.
+// The coach window's lines, table, review, check box and size.
 #include "ui/coach_window.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "game/nim_game.h"
+#include "ui/binary_table.h"
 #include "ui/coach_texts.h"
 #include "ui/game_texts.h"
 #include "ui/key_table.h"
@@ -17,6 +21,18 @@ constexpr int LineWidth = 300;
 
 }  // namespace
 
+std::optional<TMarkedMove> MarkedMove(const TRows& rows) {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const int marked =
+            static_cast<int>(std::count_if(rows[row].Tokens.begin(), rows[row].Tokens.end(),
+                                           [](const auto& token) { return IsSelected(*token); }));
+        if (marked > 0) {
+            return TMarkedMove{static_cast<int>(row), marked};
+        }
+    }
+    return std::nullopt;
+}
+
 TCoachWindow::TCoachWindow(const TNimGame& game, QWidget* owner) : TSideWindow(owner), game_(game) {
     setObjectName(QStringLiteral("CoachWindow"));
     setWindowTitle(tr("NIM coach"));
@@ -24,14 +40,34 @@ TCoachWindow::TCoachWindow(const TNimGame& game, QWidget* owner) : TSideWindow(o
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     status_ = NewLine("CoachStatus");
-    for (int row = 0; row < NbrRows; ++row) {
-        rows_[row] = NewLine("CoachRow");
-        rows_[row]->setObjectName(QStringLiteral("CoachRow%1").arg(row + 1));
-    }
-    nimSum_ = NewLine("CoachNimSum");
+
+    review_ = new QListWidget(this);
+    review_->setObjectName(QStringLiteral("CoachReview"));
+    review_->setAccessibleName(tr("Review of the game"));
+    review_->setFixedWidth(LineWidth);
+    review_->setWordWrap(true);
+    review_->setSelectionMode(QAbstractItemView::SingleSelection);
+    review_->hide();
+    layout->addWidget(review_);
+    firstMistake_ = NewLine("CoachFirstMistake");
+    tryAgain_ = new QPushButton(this);
+    tryAgain_->setObjectName(QStringLiteral("CoachTryAgain"));
+    tryAgain_->hide();
+    layout->addWidget(tryAgain_, 0, Qt::AlignLeft);
+    connect(tryAgain_, &QPushButton::clicked, this, [this] { emit TryAgainFrom(tryAgainMoves_); });
+
+    table_ = new TBinaryTable(this);
+    layout->addWidget(table_, 0, Qt::AlignLeft);
+    columns_ = NewLine("CoachColumns");
     verdict_ = NewLine("CoachVerdict");
+    for (int row = 0; row < NbrRows; ++row) {
+        why_[row] = NewLine("CoachWhy");
+        why_[row]->setObjectName(QStringLiteral("CoachWhy%1").arg(row + 1));
+    }
+    endGame_ = NewLine("CoachEndGame");
     remoteness_ = NewLine("CoachRemoteness");
-    misere_ = NewLine("CoachEndGame");
+    marked_ = NewLine("CoachMarked");
+    lastMove_ = NewLine("CoachLastMove");
     showMoves_ = new QCheckBox(tr("Show winning moves on the board"), this);
     showMoves_->setObjectName(QStringLiteral("ShowWinningMoves"));
     layout->addSpacing(4);
@@ -67,45 +103,99 @@ void TCoachWindow::FollowGame() {
     }
 }
 
+// While the computer moves, the position its move started from.
 void TCoachWindow::ShowGame() {
-    ShowPosition(PositionNow());
-}
-
-TCoachPosition TCoachWindow::PositionNow() const {
-    TCoachPosition position;
-    position.Sizes = game_.PositionToMove();
-    position.LastTakerLoses = game_.State().LastTakerLoses;
-    position.PlayerToMove = TGameTexts::PlayerName(game_.PlayerToMove());
-    position.ComputerMoving = game_.ComputerMoving();
-    position.ComputerToMove = game_.ComputerToMove();
-    position.Message = TGameTexts::BoardMessage(game_);  // shown only after the end or with no game
-    return position;
+    const QString message = TGameTexts::BoardMessage(game_);
+    const std::array<int, NbrRows> sizes = game_.PositionToMove();
+    const bool lastTakerLoses = game_.State().LastTakerLoses;
+    humanToMove_ = !game_.ComputerToMove() && !game_.ComputerMoving();
+    SetLine(status_, game_.ComputerMoving() ? TCoachTexts::ComputerMovingLine() : message);
+    const bool running = message.isEmpty() &&
+                         std::any_of(sizes.begin(), sizes.end(), [](int size) { return size > 0; });
+    ShowAnalysis(sizes, lastTakerLoses, running);
+    ShowMoves(running);
+    ShowReview();
 }
 
 // A position analysed once: a mark or a step of the computer's move leaves the analysis as it is.
-void TCoachWindow::ShowPosition(const TCoachPosition& position) {
-    if (shown_ == position) {
-        return;
+void TCoachWindow::ShowAnalysis(const std::array<int, NbrRows>& sizes, bool lastTakerLoses,
+                                bool running) {
+    const auto position = std::pair(sizes, lastTakerLoses);
+    if (analysed_ != position) {
+        analysed_ = position;
+        positionAnalysis_ = AnalysePosition(sizes, lastTakerLoses);
+        table_->ShowPosition(sizes, positionAnalysis_);
     }
-    if (!shown_ || shown_->Sizes != position.Sizes ||
-        shown_->LastTakerLoses != position.LastTakerLoses) {
-        positionAnalysis_ = AnalysePosition(position.Sizes, position.LastTakerLoses);
-    }
-    shown_ = position;
     const TPositionAnalysis& analysis = positionAnalysis_;
-    const bool running = position.Message.isEmpty() && analysis.Tokens > 0;
     analysis_ = running ? std::optional(analysis) : std::nullopt;
 
-    SetLine(status_,
-            position.ComputerMoving ? TCoachTexts::ComputerMovingLine() : position.Message);
-    for (int row = 0; row < NbrRows; ++row) {
-        SetLine(rows_[row], TCoachTexts::RowLine(row, position.Sizes[row], analysis));
+    const QString player = TGameTexts::PlayerName(game_.PlayerToMove());
+    SetLine(columns_, TCoachTexts::ColumnsLine(analysis));
+    SetLine(verdict_, running ? TCoachTexts::VerdictLine(player, analysis) : QString());
+    const std::vector<QString> why =
+        running ? TCoachTexts::WhyLines(sizes, lastTakerLoses, analysis) : std::vector<QString>{};
+    for (std::size_t line = 0; line < why_.size(); ++line) {
+        SetLine(why_[line], line < why.size() ? why[line] : QString());
     }
-    SetLine(nimSum_, TCoachTexts::NimSumLine(analysis));
-    SetLine(verdict_,
-            running ? TCoachTexts::VerdictLine(position.PlayerToMove, analysis) : QString());
+    SetLine(endGame_, running && analysis.MisereEndGame ? TCoachTexts::EndGameLine() : QString());
     SetLine(remoteness_, running ? TCoachTexts::RemotenessLine(analysis) : QString());
-    SetLine(misere_, running && analysis.MisereEndGame ? TCoachTexts::MisereLine() : QString());
+}
+
+QString TCoachWindow::Opponent() const {
+    const TGameState& state = game_.State();
+    return TGameTexts::PlayerName(state.FirstToMove ? state.Player2Name : state.Player1Name);
+}
+
+// The marked move while a human is to move; the last move after every move until the next one.
+void TCoachWindow::ShowMoves(bool running) {
+    QString marked;
+    if (running && humanToMove_) {
+        if (const std::optional<TMarkedMove> move = MarkedMove(game_.State().Rows)) {
+            const TMoveJudgment judgment = JudgeMove(
+                game_.PositionToMove(), game_.State().LastTakerLoses, move->Row, move->Count);
+            marked = TCoachTexts::MarkedLine(move->Row, move->Count, judgment, Opponent());
+        }
+    }
+    SetLine(marked_, marked);
+    const std::optional<TReviewedMove> last = game_.LastMove();
+    SetLine(lastMove_,
+            last ? TCoachTexts::LastMoveLine(
+                       TGameTexts::PlayerName(last->FirstPlayer ? game_.State().Player1Name
+                                                                : game_.State().Player2Name),
+                       *last)
+                 : QString());
+}
+
+// After a game's end: every move judged, the first mistake, and the way back to it.
+void TCoachWindow::ShowReview() {
+    review_->clear();
+    if (!game_.Result()) {
+        review_->hide();
+        SetLine(firstMistake_, QString());
+        tryAgain_->hide();
+        return;
+    }
+    const TGameReview review = game_.Review();
+    const TGameState& state = game_.State();
+    const auto name = [&](const TReviewedMove& move) {
+        return TGameTexts::PlayerName(move.FirstPlayer ? state.Player1Name : state.Player2Name);
+    };
+    for (std::size_t index = 0; index < review.Moves.size(); ++index) {
+        review_->addItem(TCoachTexts::ReviewLine(static_cast<int>(index) + 1,
+                                                 name(review.Moves[index]), review.Moves[index]));
+    }
+    review_->setVisible(review_->count() > 0);
+    SetLine(firstMistake_,
+            TCoachTexts::FirstMistakeLine(
+                review.FirstMistake ? std::optional(*review.FirstMistake + 1) : std::nullopt,
+                review.FirstMistake ? name(review.Moves[*review.FirstMistake]) : QString()));
+    if (review.FirstHumanMistake) {
+        tryAgainMoves_ = *review.FirstHumanMistake;
+        tryAgain_->setText(TCoachTexts::TryAgainText(tryAgainMoves_ + 1));
+        tryAgain_->show();
+    } else {
+        tryAgain_->hide();
+    }
 }
 
 bool TCoachWindow::ShowsWinningMoves() const {
@@ -113,7 +203,7 @@ bool TCoachWindow::ShowsWinningMoves() const {
 }
 
 bool TCoachWindow::HumanToMoveInRunningGame() const {
-    return isVisible() && analysis_ && shown_ && !shown_->ComputerToMove && !shown_->ComputerMoving;
+    return isVisible() && analysis_ && humanToMove_;
 }
 
 std::array<int, NbrRows> TCoachWindow::WinningMarks() const {
@@ -127,8 +217,30 @@ std::array<int, NbrRows> TCoachWindow::WinningMarks() const {
 }
 
 QString TCoachWindow::Verdict() const {
-    return HumanToMoveInRunningGame() ? TCoachTexts::ShortVerdict(shown_->PlayerToMove, *analysis_)
-                                      : QString();
+    return HumanToMoveInRunningGame()
+               ? TCoachTexts::ShortVerdict(TGameTexts::PlayerName(game_.PlayerToMove()), *analysis_)
+               : QString();
+}
+
+QString TCoachWindow::JudgedMarks(const QString& marks) const {
+    if (!HumanToMoveInRunningGame()) {
+        return marks;
+    }
+    const std::optional<TMarkedMove> move = MarkedMove(game_.State().Rows);
+    if (!move) {
+        return marks;
+    }
+    const TMoveJudgment judgment =
+        JudgeMove(game_.PositionToMove(), game_.State().LastTakerLoses, move->Row, move->Count);
+    return TCoachTexts::SpokenMarks(marks, judgment, Opponent());
+}
+
+QString TCoachWindow::LastMoveJudgment() const {
+    if (!isVisible()) {
+        return {};
+    }
+    const std::optional<TReviewedMove> last = game_.LastMove();
+    return last ? TCoachTexts::SpokenJudgment(last->Judgment) : QString();
 }
 
 QStringList TCoachWindow::Lines() const {

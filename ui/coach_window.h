@@ -1,10 +1,15 @@
 // TCoachWindow: "NIM coach", a window of its own beside the game that teaches why a position is
-// won or lost. It shows the position of the player to move as text, one line each (every row in
-// binary, the nim-sum, the verdict with every winning move, the remoteness and, in "Last token
-// taker loses", the end-game rule while it decides), "The computer is moving." above the position
-// the computer's move started from, and the board's message after a game's end or on a board with
-// no tokens. Each line is a label of its own, which a screen reader reads as its own text. The
-// check box "Show winning moves on the board" (off at start) asks the main window to mark them.
+// won or lost, for the player to move. Top to bottom: the board's message after a game's end or on
+// a board with no tokens, or "The computer is moving." above the position its move started from;
+// after a game's end, its review (every move judged, an accessible list), the first mistake and a
+// button that tries again from the position before the first human mistake; the rows in binary
+// with the odd columns marked (ui/binary_table.h); the line of odd columns; the verdict with every
+// winning move; why each winning move wins, or why every move loses; the end game of "Last token
+// taker loses" while it decides; the remoteness; the move the tokens marked would make, judged;
+// and the last move made, judged. Each line is a label of its own, which a screen reader reads as
+// its own text; a line with nothing to say is hidden. The check box "Show winning moves on the
+// board" (off at start) asks the main window to mark them.
+//
 // It is a TSideWindow: Escape closes it (and so does the key that opens it), and closed, it hands
 // the keyboard back to the game. Its owner makes it on first use, shows it without giving it the
 // keyboard, and has it follow the game after every change (FollowGame); the coach reads the game
@@ -16,24 +21,24 @@
 #include <optional>
 
 #include "game/board.h"
+#include "game/move_judgment.h"
 #include "game/position_analysis.h"
 #include "ui/side_window.h"
 
 class QCheckBox;
 class QLabel;
+class QListWidget;
+class QPushButton;
+class TBinaryTable;
 class TNimGame;
 
-// What the coach is shown: the position of the player to move, and what else stands.
-struct TCoachPosition {
-    std::array<int, NbrRows> Sizes{};
-    bool LastTakerLoses = false;
-    QString PlayerToMove;
-    bool ComputerMoving = false;
-    bool ComputerToMove = false;
-    QString Message;  // the board's message, after the end or when there is no game; else empty
-
-    bool operator==(const TCoachPosition&) const = default;
+// The move the marked tokens make: those of the topmost row that holds any, as Take takes them.
+struct TMarkedMove {
+    int Row = 0;
+    int Count = 0;
+    bool operator==(const TMarkedMove&) const = default;
 };
+std::optional<TMarkedMove> MarkedMove(const TRows& rows);
 
 class TCoachWindow : public TSideWindow {
     Q_OBJECT
@@ -55,13 +60,25 @@ class TCoachWindow : public TSideWindow {
     // "Human #2 can win: take 2 from row 3.": the word on the position of a human to move in a
     // running game, while the coach is open; empty otherwise.
     QString Verdict() const;
-    // The lines as shown, top to bottom.
+    // What is heard of the marks, "2 tokens marked in row 3", with the marked move's judgment
+    // while the coach is open and a human is to move; the marks alone otherwise.
+    QString JudgedMarks(const QString& marks) const;
+    // The judgment of the move made last, heard before the turn while the coach is open; empty
+    // otherwise.
+    QString LastMoveJudgment() const;
+
+    // The lines as shown, top to bottom; the table and the review are apart.
     QStringList Lines() const;
+    TBinaryTable* Table() const { return table_; }
+    QListWidget* Review() const { return review_; }
+    QPushButton* TryAgainButton() const { return tryAgain_; }
     QCheckBox* ShowMovesBox() const { return showMoves_; }
 
   signals:
     void ShowWinningMovesChanged();
     void VisibilityChanged();
+    // The player asks to go back to the position after the first movesDone moves.
+    void TryAgainFrom(int movesDone);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -70,19 +87,31 @@ class TCoachWindow : public TSideWindow {
   private:
     QLabel* NewLine(const char* name);
     static void SetLine(QLabel* line, const QString& text);
-    TCoachPosition PositionNow() const;
-    void ShowPosition(const TCoachPosition& position);
     bool HumanToMoveInRunningGame() const;
+    QString Opponent() const;
+    void ShowAnalysis(const std::array<int, NbrRows>& sizes, bool lastTakerLoses, bool running);
+    void ShowMoves(bool running);
+    void ShowReview();
 
     const TNimGame& game_;
     QLabel* status_ = nullptr;  // the computer moving, or the board's message
-    std::array<QLabel*, NbrRows> rows_{};
-    QLabel* nimSum_ = nullptr;
+    QListWidget* review_ = nullptr;
+    QLabel* firstMistake_ = nullptr;
+    QPushButton* tryAgain_ = nullptr;
+    TBinaryTable* table_ = nullptr;
+    QLabel* columns_ = nullptr;
     QLabel* verdict_ = nullptr;
+    std::array<QLabel*, NbrRows> why_{};
+    QLabel* endGame_ = nullptr;
     QLabel* remoteness_ = nullptr;
-    QLabel* misere_ = nullptr;
+    QLabel* marked_ = nullptr;
+    QLabel* lastMove_ = nullptr;
     QCheckBox* showMoves_ = nullptr;
-    std::optional<TCoachPosition> shown_;
-    TPositionAnalysis positionAnalysis_;         // of the position shown
-    std::optional<TPositionAnalysis> analysis_;  // the same while the game runs
+
+    // The position analysed last, and its analysis; analysis_ holds it while the game runs.
+    std::optional<std::pair<std::array<int, NbrRows>, bool>> analysed_;
+    TPositionAnalysis positionAnalysis_;
+    std::optional<TPositionAnalysis> analysis_;
+    bool humanToMove_ = false;
+    int tryAgainMoves_ = 0;
 };

@@ -130,16 +130,27 @@ QString CoachAndKeys() {
     return Heading(QCoreApplication::translate("THelpText", "The coach")) +
            Paragraph(QCoreApplication::translate(
                "THelpText",
-               "<b>C</b> opens the coach beside the game, and closes it again. It shows the "
-               "position of the player to move: every row and the nim-sum (the rows' sizes "
-               "combined by exclusive or) in binary, whether that player can win against perfect "
-               "play, every winning move, and how many more moves the game lasts when the winner "
-               "ends it as fast as possible. A position is won exactly when some move leaves a "
-               "nim-sum of 0; with <b>Last token taker loses</b>, once no more than one row holds "
-               "two or more tokens, the winning move leaves an odd number of rows with one token "
-               "instead. Check <b>Show winning moves on the board</b> to see the tokens each "
-               "winning move takes framed by a square on your turn. While the coach is open, a "
-               "screen reader hears the verdict at the end of each move's announcement.")) +
+               "<b>C</b> opens the coach beside the game, and closes it again. It teaches the "
+               "position of the player to move the way it is worked out by hand: a table of the "
+               "rows in binary, one column per place value (16, 8, 4, 2, 1), and the nim-sum "
+               "below them; the odd columns, those with an odd number of ones, are printed bold "
+               "and tinted. A position is won exactly when some move makes every column even: the "
+               "coach lists every such move and shows, for each, how its row changes in binary. "
+               "With <b>Last token taker loses</b>, once no more than one row holds two or more "
+               "tokens, the winning move leaves an odd number of rows with one token instead. It "
+               "also says how many more moves the game lasts when the winner ends it as fast as "
+               "possible.")) +
+           Paragraph(QCoreApplication::translate(
+               "THelpText",
+               "The coach judges every move: the one your marked tokens would make, before you "
+               "press Take, and the last move made, by either player, as a winning move, a "
+               "mistake (with the move that would have won) or a move in a position where no move "
+               "wins. After a game's end it reviews every move, names the first mistake and "
+               "offers to try again from the position before it. Check <b>Show winning moves on "
+               "the board</b> to see the tokens each winning move takes framed by a square on "
+               "your turn. While the coach is open, a screen reader hears the judgment of each "
+               "move before the turn, the judgment of the marked tokens, and the verdict for a "
+               "human to move at the end of each move's announcement.")) +
            Paragraph(QCoreApplication::translate(
                "THelpText",
                "A right click on the board or the window's background, the <b>Menu</b> key and "

@@ -88,7 +88,8 @@ void TForm1::RunKeyCommand(TKeyCommand command, int key) {
                 } else {
                     game_.UnmarkAll();
                 }
-                announcer_->AnnounceMarks(game_.State().Rows);
+                const QString marks = TAnnouncer::MarksMessage(game_.State().Rows);
+                announcer_->Announce(coach_ != nullptr ? coach_->JudgedMarks(marks) : marks);
             }
             break;
         case TKeyCommand::PressFocusedButton:
@@ -237,6 +238,7 @@ void TForm1::ToggleCoach() {
         coach_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keys keep playing the game
         connect(coach_, &TCoachWindow::ShowWinningMovesChanged, this, &TForm1::FollowGameInCoach);
         connect(coach_, &TCoachWindow::VisibilityChanged, this, &TForm1::FollowGameInCoach);
+        connect(coach_, &TCoachWindow::TryAgainFrom, this, &TForm1::TryAgainFrom);
         KeepCoachSettings();
         keptPlaceTaken = CoachTakesKeptPlace();
     }
@@ -272,6 +274,13 @@ void TForm1::KeepCoachSettings() {
 bool TForm1::CoachTakesKeptPlace() {
     return userData_ != nullptr &&
            KeepWindowPlace(*coach_, userData_->Settings(), TKeptWindow::Coach);
+}
+
+// The review's way back: the position before the first human mistake, as undo reaches it.
+void TForm1::TryAgainFrom(int movesDone) {
+    if (HumanMayAct(THumanAct::TakeBack)) {
+        game_.TakeBackTo(movesDone);
+    }
 }
 
 // At start-up, with the first game: the coach opens again if it was open when the last run ended.

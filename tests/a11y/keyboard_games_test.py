@@ -202,15 +202,26 @@ def coach_game(session):
     def verdict():
         return next((line for line in lines() if line.startswith("Human can win. ")), "")
 
+    def table_rows():
+        """The binary table as a screen reader walks it, row by row, cells apart by a blank."""
+        tables = session.find_all(coach, role="table")
+        if not tables:
+            return []
+        table = tables[0].queryTable()
+        return [" ".join(table.getAccessibleAt(row, column).name
+                         for column in range(table.nColumns))
+                for row in range(table.nRows)]
+
     rounds = 0
     while not game.result():
         rounds += 1
         session.wait_until(verdict, what=f"round {rounds}: the coach's winning moves ({lines()})")
         line = verdict()
         moves = COACH_MOVE.findall(line)
-        check(lines()[:5] == [f"Row {row + 1}: {size} token{'' if size == 1 else 's'}, "
-                              f"{size:05b}" for row, size in enumerate(game.sizes())],
-              f"round {rounds}: the coach's rows {lines()[:5]} are the board's {game.sizes()}")
+        expected = [f"Row {row + 1} {size} " + " ".join(f"{size:05b}")
+                    for row, size in enumerate(game.sizes())]
+        check(table_rows()[:5] == expected,
+              f"round {rounds}: the coach's table {table_rows()[:5]} is the board's {game.sizes()}")
         if rounds > 1:
             said = shown.notifications()
             short = "Human can win: " + "; ".join(f"take {t} from row {r}" for t, r in moves) + "."

@@ -57,6 +57,7 @@
 #include "platform/string_grid.h"
 #include "setup/U_Setup.h"
 #include "ui/U_Main.h"
+#include "ui/binary_table.h"
 #include "ui/board_panel.h"
 #include "ui/coach_window.h"
 #include "ui/game_texts.h"
@@ -1227,11 +1228,12 @@ std::string RandomPlay::EventViolation(const std::vector<LoggedMove>& moves) con
     return {};
 }
 
-// While the coach is open: the board it shows is the one the log leaves (during the computer's
-// move, the one the move started from), one line a row in binary, then the nim-sum; in a running
-// game, the verdict for the player to move lists exactly the moves after which that player's
-// opponent cannot win, and only those moves' tokens are framed, while a human is to move and the
-// box is checked; after the end, the board's message stands first. Otherwise nothing is framed.
+// While the coach is open: the board its table shows is the one the log leaves (during the
+// computer's move, the one the move started from), one line a row in binary, then the nim-sum; in
+// a running game, the verdict for the player to move lists exactly the moves after which that
+// player's opponent cannot win, and only those moves' tokens are framed, while a human is to move
+// and the box is checked; after the end, the board's message stands first. The last move made is
+// judged as the game tree judges it. Otherwise nothing is framed.
 std::string RandomPlay::CoachViolation(const std::vector<LoggedMove>& moves) const {
     const TCoachWindow* coach = form_.Coach();
     const std::array<int, NbrRows> marks = form_.Panel1->WinningMarks();
@@ -1240,43 +1242,89 @@ std::string RandomPlay::CoachViolation(const std::vector<LoggedMove>& moves) con
         return marks == expectedMarks ? "" : "tokens are framed while the coach is closed";
     }
     const bool computer = form_.Game().ComputerMoving();
+    const bool lastTakerLoses = State().LastTakerLoses;
     std::array<int, NbrRows> sizes = built_;
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        sizes[moves[i].Row] -= computer && i + 1 == moves.size() ? 0 : moves[i].Count;
+    std::array<int, NbrRows> beforeLast = built_;
+    const std::size_t made = computer && !moves.empty() ? moves.size() - 1 : moves.size();
+    for (std::size_t i = 0; i < made; ++i) {
+        beforeLast = sizes;
+        sizes[moves[i].Row] -= moves[i].Count;
     }
-    QStringList expected;
-    if (computer) {
-        expected << "The computer is moving.";
-    } else if (State().GameOver) {
-        expected << form_.Panel1->Caption();
-    }
-    int nimSum = 0;
     const auto binary = [](int value) {
-        return QStringLiteral("%1").arg(value, 5, 2, QLatin1Char('0'));
+        QStringList digits;
+        for (int place = 16; place > 0; place /= 2) {
+            digits << QString::number((value & place) != 0 ? 1 : 0);
+        }
+        return digits.join(u' ');
     };
+    QStringList expectedTable;
+    int nimSum = 0;
     for (int row = 0; row < NbrRows; ++row) {
-        expected << QStringLiteral("Row %1: %2 token%3, %4")
-                        .arg(row + 1)
-                        .arg(sizes[row])
-                        .arg(sizes[row] == 1 ? "" : "s", binary(sizes[row]));
+        expectedTable
+            << QStringLiteral("Row %1 %2 %3").arg(row + 1).arg(sizes[row]).arg(binary(sizes[row]));
         nimSum ^= sizes[row];
     }
-    expected << "Nim-sum: " + binary(nimSum);
+    expectedTable << "Nim-sum  " + binary(nimSum);
+    const TBinaryTable& table = *coach->Table();
+    QStringList shownTable;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table.columnCount(); ++column) {
+            cells << table.item(row, column)->text();
+        }
+        shownTable << cells.join(u' ');
+    }
+    if (shownTable != expectedTable) {
+        return Say("the coach's table shows \"", shownTable.join(" / "), "\" where \"",
+                   expectedTable.join(" / "), "\" belongs");
+    }
+
     const QStringList lines = coach->Lines();
-    if (lines.mid(0, expected.size()) != expected) {
-        return Say("the coach shows \"", lines.join(" / "), "\" where \"", expected.join(" / "),
+    QString status;
+    if (computer) {
+        status = "The computer is moving.";
+    } else if (State().GameOver) {
+        status = form_.Panel1->Caption();
+    }
+    if (!status.isEmpty() && lines.value(0) != status) {
+        return Say("the coach's first line is \"", lines.value(0), "\" where \"", status,
                    "\" belongs");
     }
+
+    const QStringList lastLines = lines.filter(QRegularExpression("^Last move: "));
+    if (made == 0 ? !lastLines.isEmpty() : lastLines.size() != 1) {
+        return Say("the coach shows ", lastLines.size(), " last-move lines after ", made, " moves");
+    }
+    if (made > 0) {
+        const LoggedMove& last = moves[made - 1];
+        std::array<int, NbrRows> after = beforeLast;
+        after[last.Row] -= last.Count;
+        const bool takesLast =
+            std::all_of(after.begin(), after.end(), [](int size) { return size == 0; });
+        const bool wins = takesLast ? !lastTakerLoses : !HasWinningMove(after, lastTakerLoses);
+        const bool couldWin = HasWinningMove(beforeLast, lastTakerLoses);
+        const QString move = QStringLiteral("Last move: %1 took %2 from row %3")
+                                 .arg(last.Mover)
+                                 .arg(last.Count)
+                                 .arg(last.Row + 1);
+        const QString judged = wins       ? move + ", a winning move."
+                               : couldWin ? move + ", a mistake: "
+                                          : move + ". No move could win.";
+        if (!lastLines.front().startsWith(judged)) {
+            return Say("the coach says \"", lastLines.front(), "\" where \"", judged, "\" belongs");
+        }
+    }
+
     const bool running = !State().GameOver;
     if (!running) {
-        return lines.size() == expected.size() ? "" : "the coach judges a finished game";
+        return {};
     }
     QStringList winning;
     for (int row = 0; row < NbrRows; ++row) {
         for (int count = 1; count <= sizes[row]; ++count) {
             std::array<int, NbrRows> after = sizes;
             after[row] -= count;
-            if (!HasWinningMove(after, State().LastTakerLoses)) {
+            if (!HasWinningMove(after, lastTakerLoses)) {
                 winning << QStringLiteral("take %1 from row %2").arg(count).arg(row + 1);
                 expectedMarks[row] = std::max(expectedMarks[row], count);
             }
@@ -1284,11 +1332,13 @@ std::string RandomPlay::CoachViolation(const std::vector<LoggedMove>& moves) con
     }
     const QString player = Snap().ToMove;
     const QString verdict =
-        winning.isEmpty()
-            ? player + " cannot win against perfect play: every move leaves a winning position."
-            : player + " can win. Winning moves: " + winning.join("; ") + ".";
-    if (lines.value(expected.size()) != verdict) {
-        return Say("the coach's verdict \"", lines.value(expected.size()), "\" where \"", verdict,
+        winning.isEmpty() ? player +
+                                " cannot win against perfect play: every move leaves the opponent "
+                                "a winning position."
+                          : player + " can win. Winning moves: " + winning.join("; ") + ".";
+    const int verdictLine = (status.isEmpty() ? 0 : 1) + 1;
+    if (lines.value(verdictLine) != verdict) {
+        return Say("the coach's verdict \"", lines.value(verdictLine), "\" where \"", verdict,
                    "\" belongs");
     }
     const bool humanToMove = player != ComputerName;

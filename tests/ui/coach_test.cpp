@@ -5,12 +5,17 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <cmath>
 #include <functional>
 
 #include "platform/window_placement.h"
+#include "ui/binary_table.h"
 #include "ui/coach_window.h"
 #include "ui/strength_names.h"
 #include "window_fixture.h"
@@ -38,13 +43,39 @@ class CoachTest : public ActiveWindowTest {
 
     QStringList Lines() { return OpenCoach().Lines(); }
 
-    // The rows' lines of a board, then its nim-sum line.
-    static QStringList BoardLines(const QStringList& rows, const QString& nimSum) {
-        QStringList lines;
-        for (int row = 0; row < NbrRows; ++row) {
-            lines << QStringLiteral("Row %1: %2").arg(row + 1).arg(rows[row]);
+    // The binary table as read row by row, cells apart by a blank: "Row 3 5 0 0 1 0 1".
+    QStringList TableRows() {
+        const TBinaryTable& table = *OpenCoach().Table();
+        QStringList rows;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table.columnCount(); ++column) {
+                cells << table.item(row, column)->text();
+            }
+            rows << cells.join(u' ');
         }
-        return lines << "Nim-sum: " + nimSum;
+        return rows;
+    }
+
+    // The table's rows for a board: each row's count and digits, then the nim-sum's digits.
+    static QStringList BoardRows(const std::array<int, NbrRows>& sizes) {
+        QStringList rows;
+        int nimSum = 0;
+        const auto digits = [](int value) {
+            QStringList bits;
+            for (int place = 16; place > 0; place /= 2) {
+                bits << QString::number((value & place) != 0 ? 1 : 0);
+            }
+            return bits.join(u' ');
+        };
+        for (int row = 0; row < NbrRows; ++row) {
+            rows << QStringLiteral("Row %1 %2 %3")
+                        .arg(row + 1)
+                        .arg(sizes[row])
+                        .arg(digits(sizes[row]));
+            nimSum ^= sizes[row];
+        }
+        return rows << "Nim-sum  " + digits(nimSum);
     }
 
     std::array<int, NbrRows> Marks() const { return form.Panel1->WinningMarks(); }
@@ -56,69 +87,92 @@ TEST_F(CoachTest, LinesFollowEveryChangeOfTheGame) {
     TCoachWindow& coach = OpenCoach();
     EXPECT_EQ(coach.windowTitle(), "NIM coach");
     EXPECT_FALSE(coach.isModal());
-    const QStringList start = BoardLines({"3 tokens, 00011", "4 tokens, 00100", "5 tokens, 00101",
-                                          "0 tokens, 00000", "0 tokens, 00000"},
-                                         "00010") +
-                              QStringList{"Human #1 can win. Winning moves: take 2 from row 1.",
-                                          "With perfect play the game ends in 11 more moves."};
+    EXPECT_EQ(TableRows(), BoardRows({3, 4, 5, 0, 0}));
+    const QStringList start{"Odd column: 2.", "Human #1 can win. Winning moves: take 2 from row 1.",
+                            "Take 2 from row 1: 00011 becomes 00001, and every column is even.",
+                            "With perfect play the game ends in 11 more moves."};
     EXPECT_EQ(Lines(), start);
 
+    // The marked move, judged at every mark; the reply named when the mark is a mistake.
     PressInFocus(Qt::Key_1);
+    EXPECT_EQ(Lines().mid(4), QStringList{"Marked: take 1 from row 1, a mistake: Human #2 would "
+                                          "win by taking 1 from row 1."});
     PressInFocus(Qt::Key_1);
+    EXPECT_EQ(Lines().mid(4), QStringList{"Marked: take 2 from row 1, a winning move."});
     PressInFocus(Qt::Key_T);
-    const QStringList afterMove =
-        BoardLines({"1 token, 00001", "4 tokens, 00100", "5 tokens, 00101", "0 tokens, 00000",
-                    "0 tokens, 00000"},
-                   "00000") +
-        QStringList{
-            "Human #2 cannot win against perfect play: every move leaves a winning "
-            "position.",
-            "With perfect play the game ends in 10 more moves."};
+    EXPECT_EQ(TableRows(), BoardRows({1, 4, 5, 0, 0}));
+    const QStringList afterMove{
+        "Every column is even.",
+        "Human #2 cannot win against perfect play: every move leaves the opponent a winning "
+        "position.",
+        "Every column is even: any move makes a column odd, and the opponent can make every column "
+        "even again.",
+        "With perfect play the game ends in 10 more moves.",
+        "Last move: Human #1 took 2 from row 1, a winning move."};
     EXPECT_EQ(Lines(), afterMove);
     PressInFocus(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Lines(), start);
+    EXPECT_EQ(Lines(), start) << "no last move at the game's start";
     PressInFocus(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Lines(), afterMove);
+    PressInFocus(Qt::Key_2);
+    PressInFocus(Qt::Key_T);
+    EXPECT_EQ(Lines().back(), "Last move: Human #2 took 1 from row 2. No move could win.");
 
-    // One token, one move: the singular; then the end, with the result.
+    // One token, one move: the singular; then the end, with the result and the review.
     Restore({"0", "0", "1", "0", "0"});
-    EXPECT_EQ(Lines(), (BoardLines({"0 tokens, 00000", "0 tokens, 00000", "1 token, 00001",
-                                    "0 tokens, 00000", "0 tokens, 00000"},
-                                   "00001") +
-                        QStringList{"Human #1 can win. Winning moves: take 1 from row 3.",
-                                    "With perfect play the game ends in 1 more move."}));
+    EXPECT_EQ(Lines(),
+              (QStringList{"Odd column: 1.", "Human #1 can win. Winning moves: take 1 from row 3.",
+                           "Take 1 from row 3: 00001 becomes 00000, and every column is "
+                           "even.",
+                           "With perfect play the game ends in 1 more move."}));
     PressInFocus(Qt::Key_3);
     PressInFocus(Qt::Key_T);
-    const QStringList empty = BoardLines(QStringList(NbrRows, "0 tokens, 00000"), "00000");
-    EXPECT_EQ(Lines(), QStringList{"Human #1 wins!"} + empty);
+    EXPECT_EQ(TableRows(), BoardRows({0, 0, 0, 0, 0}));
+    EXPECT_EQ(Lines(),
+              (QStringList{"Human #1 wins!", "No mistakes: the first position decided the game.",
+                           "Every column is even.",
+                           "Last move: Human #1 took 1 from row 3, a winning move."}));
+    ASSERT_EQ(coach.Review()->count(), 1);
+    EXPECT_EQ(coach.Review()->item(0)->text(), "1. Human #1 took 1 from row 3, a winning move.");
+    EXPECT_FALSE(coach.TryAgainButton()->isVisible()) << "no human mistake";
 
     Restore({"0", "0", "0", "0", "0"});
-    EXPECT_EQ(Lines(), QStringList{"No tokens: use New Game to set the counts"} + empty);
+    EXPECT_EQ(Lines(),
+              (QStringList{"No tokens: use New Game to set the counts", "Every column is even."}));
+    EXPECT_FALSE(coach.Review()->isVisible());
 
-    // "Last token taker loses" near the end: the rule in plain words.
+    // "Last token taker loses" near the end: the end game in plain words.
     form.TypeRGrp->SetItemIndex(1);
     Restore({"2", "1", "0", "0", "0"});
-    EXPECT_EQ(Lines(), (BoardLines({"2 tokens, 00010", "1 token, 00001", "0 tokens, 00000",
-                                    "0 tokens, 00000", "0 tokens, 00000"},
-                                   "00011") +
-                        QStringList{"Human #1 can win. Winning moves: take 2 from row 1.",
-                                    "With perfect play the game ends in 2 more moves.",
-                                    "Last token taker loses: leave an odd number of rows with "
-                                    "one token."}));
+    EXPECT_EQ(Lines(), (QStringList{"Odd columns: 2, 1.",
+                                    "Human #1 can win. Winning moves: take 2 from row 1.",
+                                    "Take 2 from row 1: it leaves 1 row of one token, an odd "
+                                    "number.",
+                                    "End game of \"Last token taker loses\": the nim-sum no "
+                                    "longer decides. Leave an odd number of rows with one token.",
+                                    "With perfect play the game ends in 2 more moves."}));
+    Restore({"1", "1", "1", "0", "0"});
+    EXPECT_EQ(Lines().mid(1, 2),
+              (QStringList{"Human #1 cannot win against perfect play: every move leaves the "
+                           "opponent a winning position.",
+                           "Every move leaves an even number of rows of one token."}));
 
     // The computer opens: the position it started from, under what it does.
     form.TypeRGrp->SetItemIndex(0);
     SetCounts({"3", "4", "5", "0", "0"});
     form.PlayerGrp->SetItemIndex(1);
     ASSERT_TRUE(game().ComputerMoving());
-    EXPECT_EQ(Lines(), (QStringList{"The computer is moving."} + start.mid(0, 6) +
-                        QStringList{"Computer can win. Winning moves: take 2 from row 1.",
-                                    "With perfect play the game ends in 11 more moves."}));
+    EXPECT_EQ(TableRows(), BoardRows({3, 4, 5, 0, 0}));
+    EXPECT_EQ(Lines().mid(0, 3),
+              (QStringList{"The computer is moving.", "Odd column: 2.",
+                           "Computer can win. Winning moves: take 2 from row 1."}));
     WaitForComputer();
-    EXPECT_EQ(Lines().mid(6, 1), (QStringList{"Human cannot win against perfect play: every "
-                                              "move leaves a winning position."}));
+    EXPECT_EQ(Lines().mid(1, 1), (QStringList{"Human cannot win against perfect play: every "
+                                              "move leaves the opponent a winning position."}));
+    EXPECT_EQ(Lines().back(), "Last move: Computer took 2 from row 1, a winning move.");
 
-    // Each line is a text of its own for a screen reader, in a window named by its title.
+    // Each line is a text of its own for a screen reader, in a window named by its title; the
+    // table is a table of cells, the odd columns' cells described as such.
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&coach);
     EXPECT_EQ(window->text(QAccessible::Name), "NIM coach");
     QStringList read;
@@ -132,6 +186,73 @@ TEST_F(CoachTest, LinesFollowEveryChangeOfTheGame) {
 
     PressInFocus(Qt::Key_C);
     EXPECT_FALSE(coach.isVisible());
+}
+
+// The table's odd columns stand out by weight, tint and what a screen reader hears, not by colour
+// alone; a screen reader walks it as a table.
+TEST_F(CoachTest, TheBinaryTableMarksTheOddColumns) {
+    Restore({"3", "4", "5", "0", "0"});  // nim-sum 00010
+    TBinaryTable& table = *OpenCoach().Table();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&table);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleTableInterface* cells = accessible->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), NbrRows + 1);
+    EXPECT_EQ(cells->columnCount(), 7);
+    QStringList headings;
+    for (int column = 0; column < 7; ++column) {
+        headings << table.horizontalHeaderItem(column)->text();
+    }
+    EXPECT_EQ(headings, (QStringList{"Row", "Tokens", "16", "8", "4", "2", "1"}));
+    for (int digit = 0; digit < BinaryDigits; ++digit) {
+        SCOPED_TRACE(digit);
+        const bool odd = digit == 3;
+        EXPECT_EQ(table.IsOddColumn(digit), odd);
+        EXPECT_EQ(table.horizontalHeaderItem(2 + digit)->font().bold(), odd);
+        EXPECT_EQ(table.item(NbrRows, 2 + digit)->font().bold(), odd);
+        for (int row = 0; row <= NbrRows; ++row) {
+            QAccessibleInterface* cell = cells->cellAt(row, 2 + digit);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->text(QAccessible::Description), odd ? "odd column" : "");
+            const QBrush tint = table.item(row, 2 + digit)->background();
+            EXPECT_EQ(tint.style() != Qt::NoBrush && tint.color() == TBinaryTable::OddColumnColor(),
+                      odd);
+            EXPECT_TRUE(table.item(row, 2 + digit)->textAlignment() & Qt::AlignRight);
+        }
+    }
+    EXPECT_TRUE(QFontInfo(table.item(0, 2)->font()).fixedPitch()) << "digits line up";
+    EXPECT_EQ(table.horizontalScrollBar()->isVisible(), false);
+}
+
+// After a mistake, the review names it and the way back goes to the position before it, with the
+// same human to move, as undo would: redo comes back, and the game counts as assisted.
+TEST_F(CoachTest, TheReviewFindsTheFirstMistakeAndTriesAgainFromIt) {
+    form.PlayerGrp->SetItemIndex(2);  // Human vs. Computer
+    Restore({"3", "4", "5", "0", "0"});
+    TCoachWindow& coach = OpenCoach();
+    TakeByMouse(0, 0, 0);  // a mistake: taking 2 from row 1 wins
+    WaitForComputer();
+    while (!game().State().GameOver) {
+        const std::array<int, NbrRows> sizes = Sizes();
+        const int row = static_cast<int>(
+            std::find_if(sizes.begin(), sizes.end(), [](int size) { return size > 0; }) -
+            sizes.begin());
+        TakeByMouse(row, 0, 0);
+        WaitForComputer();
+    }
+    ASSERT_TRUE(coach.Review()->isVisible());
+    EXPECT_EQ(coach.Review()->item(0)->text(),
+              "1. Human took 1 from row 1, a mistake: taking 2 from row 1 would have won.");
+    EXPECT_TRUE(Lines().contains("First mistake: move 1, by Human."));
+    ASSERT_TRUE(coach.TryAgainButton()->isVisible());
+    EXPECT_EQ(coach.TryAgainButton()->text(), "Try again from move 1");
+
+    QTest::mouseClick(coach.TryAgainButton(), Qt::LeftButton);
+    EXPECT_EQ(Sizes(), (std::array<int, NbrRows>{3, 4, 5, 0, 0}));
+    EXPECT_TRUE(Log().isEmpty());
+    EXPECT_EQ(Turn(), "Your turn Human");
+    EXPECT_FALSE(coach.Review()->isVisible());
+    EXPECT_TRUE(game().CanRedo());
 }
 
 // The tokens each winning move takes carry the frame while a human is to move in a running game
@@ -186,7 +307,8 @@ TEST_F(CoachTest, WinningMovesAreMarkedOnTheBoardOnlyWhenAsked) {
     EXPECT_EQ(Marks(), none) << "the computer left a lost position";
 }
 
-// While the coach is open, the message after a move ends with the verdict for the human to move.
+// While the coach is open, the message after a move judges it before the turn and ends with the
+// verdict for the human to move; with the coach closed it is as ever.
 TEST_F(CoachTest, TheAnnouncementEndsWithTheVerdict) {
     Restore({"3", "4", "5", "0", "0"});
     QCoreApplication::processEvents();
@@ -201,22 +323,28 @@ TEST_F(CoachTest, TheAnnouncementEndsWithTheVerdict) {
               "Human #1 takes 1 token from row 3. 11 tokens left. Your turn Human #2");
     OpenCoach();
     EXPECT_EQ(spoken(take(0, 3)),
-              "Human #2 takes 3 tokens from row 1. 8 tokens left. Your turn Human #1. Human #1 "
-              "cannot win against perfect play.");
-    EXPECT_EQ(spoken(take(1, 1)),
-              "Human #1 takes 1 token from row 2. 7 tokens left. Your turn Human #2. Human #2 "
-              "can win: take 1 from row 3.");
-    EXPECT_EQ(spoken(take(2, 1)),
-              "Human #2 takes 1 token from row 3. 6 tokens left. Your turn "
+              "Human #2 takes 3 tokens from row 1. 8 tokens left. A winning move. Your turn "
               "Human #1. Human #1 cannot win against perfect play.");
+    EXPECT_EQ(spoken(take(1, 1)),
+              "Human #1 takes 1 token from row 2. 7 tokens left. No move could win. Your turn "
+              "Human #2. Human #2 can win: take 1 from row 3.");
+    EXPECT_EQ(spoken(take(2, 1)),
+              "Human #2 takes 1 token from row 3. 6 tokens left. A winning move. Your turn "
+              "Human #1. Human #1 cannot win against perfect play.");
+
+    // The keys' marks are judged too; no marks, no judgment.
+    EXPECT_EQ(spoken([] { PressInFocus(Qt::Key_2); }),
+              "1 token marked in row 2: no move wins here: Human #2 would win by taking 1 from "
+              "row 3.");
+    EXPECT_EQ(spoken([] { PressInFocus(Qt::Key_Escape); }), "No tokens marked");
 
     // Against the computer the verdict is the human's alone: the computer's turn has none.
     form.PlayerGrp->SetItemIndex(2);
     Restore({"3", "4", "5", "0", "0"});
     QCoreApplication::processEvents();
     EXPECT_EQ(spoken(take(2, 1)),
-              "Human takes 1 token from row 3. 11 tokens left. Your turn Computer. Computer takes "
-              "3 tokens from row 1");
+              "Human takes 1 token from row 3. 11 tokens left. A mistake: taking 2 from row 1 "
+              "would have won. Your turn Computer. Computer takes 3 tokens from row 1");
     WaitForComputer();
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "store/user_data.h"
+#include "ui/binary_table.h"
 #include "ui/coach_window.h"
 #include "ui/help_window.h"
 #include "ui/statistics_window.h"
@@ -244,7 +245,8 @@ TEST_F(KeptDataWindowTest, TheNextRunFindsTheCoachAsItWasLeft) {
     EXPECT_TRUE(coach()->isVisible());
     EXPECT_TRUE(coach()->ShowMovesBox()->isChecked());
     EXPECT_EQ(coach()->geometry(), place);
-    EXPECT_EQ(coach()->Lines().front().left(6), "Row 1:") << "showing the first game";
+    EXPECT_EQ(coach()->Table()->item(0, 1)->text().toInt(), RowSizes(form->Game().State().Rows)[0])
+        << "showing the first game";
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }))
         << "the keys still play the game";
 
