@@ -1,5 +1,6 @@
 // The coach's figures: the analysis of the largest board (five rows of 30) with the caches
-// emptied and again at once, and the longest piece of work any event caused while the coach, open
+// emptied and again at once, the judgment of a move there and the review of its longest game (150
+// moves of one token), and the longest piece of work any event caused while the coach, open
 // with its winning moves marked, followed a whole game on the largest board: opening it, every
 // hint, Take, step of the computer's move, undo and redo, and the work they post (announcements and
 // repaints, handled together after each move). Each is timed as a piece of work of its own, so the
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "game/move_judgment.h"
 #include "game/position_analysis.h"
 #include "platform/radio_group.h"
 #include "platform/string_grid.h"
@@ -62,6 +64,34 @@ void BM_AnalyseLargestBoardWarm(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AnalyseLargestBoardWarm);
+
+// Each of the board's 150 moves in turn, as a player marking tokens would have them judged.
+void BM_JudgeMoveOnLargestBoard(benchmark::State& state) {
+    int move = 0;
+    for (auto _ : state) {
+        const int row = move / MaxCount;
+        const int count = move % MaxCount + 1;
+        benchmark::DoNotOptimize(JudgeMove(Largest, true, row, count));
+        move = (move + 1) % (NbrRows * MaxCount);
+    }
+}
+BENCHMARK(BM_JudgeMoveOnLargestBoard);
+
+// The longest game the board allows: one token a move, from the rows in turn, the history as the
+// engine keeps it.
+void BM_ReviewLongestGameOnLargestBoard(benchmark::State& state) {
+    std::vector<TMoveRecord> done;
+    std::array<int, NbrRows> sizes = Largest;
+    for (int move = 0; move < NbrRows * MaxCount; ++move) {
+        const int row = move % NbrRows;
+        done.push_back({move % 2 == 0, move % 2 == 1, row, {--sizes[row]}});
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReviewGame(Largest, true, done));
+    }
+    state.counters["moves"] = static_cast<double>(done.size());
+}
+BENCHMARK(BM_ReviewLongestGameOnLargestBoard);
 
 void BM_CoachFollowsGameOnLargestBoard(benchmark::State& state) {
     TSetupDlg setup{nullptr, 1215u};

@@ -39,8 +39,8 @@ class TGameEvents {
     virtual void MoveMade(const TMoveMade& move) = 0;
     virtual void MoveTakenBack() = 0;  // the move logged last is taken back
     // Closes every step of the game (a start, a press, a Take, a step of the computer's move, a
-    // hint, undo, redo): the tokens may have been marked, taken or put back, and the state is
-    // whole again.
+    // hint, undo, redo, going back to a move): the tokens may have been marked, taken or put back,
+    // and the state is whole again.
     virtual void BoardChanged() = 0;
     // Each time a game's result appears, a redone end included.
     virtual void GameEnded(const TGameEnd& end) = 0;

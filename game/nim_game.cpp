@@ -1,7 +1,7 @@
 // The engine's rules in one place: the start of a game and its players, the turn, a human's Take,
 // the selection of tokens by press, key and hint, the computer's paced move, the end of a game,
-// and undo and redo. Each step changes the state first and then reports what happened, closing
-// with BoardChanged.
+// undo and redo with the review's going back to a move, and the judgment of the game's moves.
+// Each step changes the state first and then reports what happened, closing with BoardChanged.
 #include "game/nim_game.h"
 
 #include <algorithm>
@@ -328,9 +328,10 @@ std::array<int, NbrRows> TNimGame::PositionToMove() const {
     return sizes;
 }
 
-// Undo and redo. Taking moves back rebuilds the board from the places its tokens had at the start
-// of the game, less the moves still done, so every token returns to its own place. Making them
-// again replays each recorded move as it was first made: tokens, log line, turn and result.
+// Undo and redo. Taking moves back (undo, or going back to a move of the review) rebuilds the board
+// from the places its tokens had at the start of the game, less the moves still done, so every
+// token returns to its own place. Making them again replays each recorded move as it was first
+// made: tokens, log line, turn and result.
 
 bool TNimGame::CanUndo() const {
     const auto done = history_.Done();
@@ -347,13 +348,33 @@ void TNimGame::Undo() {
     if (!CanUndo()) {
         return;
     }
+    const auto done = history_.Done();
+    const auto lastHuman = std::find_if(done.rbegin(), done.rend(),
+                                        [](const TMoveRecord& move) { return !move.ByComputer; });
+    ReturnTo(static_cast<std::size_t>(done.rend() - lastHuman) - 1);
+}
+
+bool TNimGame::CanTakeBackTo(int movesDone) const {
+    const auto done = history_.Done();
+    return HumanMayAct(THumanAct::TakeBack) && movesDone >= 0 &&
+           static_cast<std::size_t>(movesDone) < done.size() && !done[movesDone].ByComputer;
+}
+
+void TNimGame::TakeBackTo(int movesDone) {
+    if (CanTakeBackTo(movesDone)) {
+        ReturnTo(static_cast<std::size_t>(movesDone));
+    }
+}
+
+// Needs a human's move done at index movesDone: that human is to move again.
+void TNimGame::ReturnTo(std::size_t movesDone) {
     assisted_ = true;
     result_.reset();
     const TMoveRecord* last = nullptr;
-    do {
+    while (history_.Done().size() > movesDone) {
         last = &history_.StepBack();
         events_.MoveTakenBack();
-    } while (last->ByComputer);
+    }
 
     RestoreBoard(state_.Rows, startPlaces_);
     for (const TMoveRecord& move : history_.Done()) {
@@ -389,4 +410,34 @@ void TNimGame::ReplayMove(const TMoveRecord& move) {
         EndHumanMove();
     }
     events_.BoardChanged();
+}
+
+// The judgment of the game's moves: from the sizes the game started with, so it agrees with the
+// history at every moment, also while moves are being taken back.
+
+std::array<int, NbrRows> TNimGame::StartSizes() const {
+    std::array<int, NbrRows> sizes{};
+    for (int row = 0; row < NbrRows; ++row) {
+        sizes[row] = static_cast<int>(startPlaces_[row].size());
+    }
+    return sizes;
+}
+
+TGameReview TNimGame::Review() const {
+    return ReviewGame(StartSizes(), state_.LastTakerLoses, history_.Done());
+}
+
+std::optional<TReviewedMove> TNimGame::LastMove() const {
+    const auto done = history_.Done();
+    if (done.empty()) {
+        return std::nullopt;
+    }
+    std::array<int, NbrRows> sizes = StartSizes();
+    for (const TMoveRecord& move : done.first(done.size() - 1)) {
+        sizes[move.Row] -= static_cast<int>(move.Positions.size());
+    }
+    const TMoveRecord& last = done.back();
+    const int count = static_cast<int>(last.Positions.size());
+    return TReviewedMove{last.FirstPlayer, last.ByComputer, last.Row, count,
+                         JudgeMove(sizes, state_.LastTakerLoses, last.Row, count)};
 }

@@ -30,6 +30,10 @@
 //                  return to their places, the log loses or regains the lines, the turn and the
 //                  result follow. Every game start clears the history; both wait while the
 //                  computer moves.
+//   TakeBackTo     takes moves back as undo does, to the position after the first moves of the
+//                  game, where a human is to move: the review's "try again" before a mistake.
+//   Review         every move done judged from the game's start (game/move_judgment.h); LastMove
+//                  the one now last. A computer move counts once its last token is taken.
 //   GameFinished   the window hears of a game's outcome once, when its result first appears, with
 //                  whether a hint, undo or redo was used in it; a game left for a new one is never
 //                  reported.
@@ -39,6 +43,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +53,7 @@
 #include "game/computer_strength.h"
 #include "game/game_events.h"
 #include "game/move_history.h"
+#include "game/move_judgment.h"
 #include "game/pairing.h"
 #include "platform/mouse.h"
 #include "platform/random_source.h"
@@ -134,6 +140,17 @@ class TNimGame {
     bool CanRedo() const;
     void Undo();
     void Redo();
+    // Whether TakeBackTo(movesDone) would act: a human may take moves back, and the move done at
+    // index movesDone (0-based) was a human's, so that human is to move there.
+    bool CanTakeBackTo(int movesDone) const;
+    // Takes back every move done after the first movesDone, as undo does: the game counts as
+    // assisted and redo can make them again. Does nothing unless CanTakeBackTo(movesDone).
+    void TakeBackTo(int movesDone);
+
+    // The moves done in this game, judged; undone ones are not part of it.
+    TGameReview Review() const;
+    // The judgment of the move done last; none at a game's start.
+    std::optional<TReviewedMove> LastMove() const;
 
   private:
     struct TComputerMoveInProgress {
@@ -149,6 +166,8 @@ class TNimGame {
     void EndComputerMove();
     void EndGame(bool computerTookLast);
     void ReplayMove(const TMoveRecord& move);
+    void ReturnTo(std::size_t movesDone);
+    std::array<int, NbrRows> StartSizes() const;
     void Toggle(TShape& token);
     void SetMark(TShape& token, bool marked);
     void DropMarks();
