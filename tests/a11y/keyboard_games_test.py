@@ -14,8 +14,10 @@ turn box, the move log and the result.
 - Coach: in "Human vs. Computer" the player opens the coach with C and wins by playing, each turn,
   the first winning move the coach's verdict line lists; after each of the computer's replies the
   announcement ends with the same verdict in short.
+- Review: with the coach open the player makes a mistake, plays the game out, reads the coach's
+  review of it and its first mistake, and tries again from there with the review's button.
 
-Usage: keyboard_games_test.py <path-to-nimgame> wins|loses|learning|computer|coach. One game a run (the
+Usage: keyboard_games_test.py <path-to-nimgame> wins|loses|learning|computer|coach|review. One game a run (the
 AT-SPI client connects to one accessibility bus per process). Exits 0 when every check passes.
 """
 
@@ -237,12 +239,46 @@ def coach_game(session):
                        what=f"the coach shows the result ({lines()})")
 
 
+def review_game(session):
+    """With the coach open, a mistake, the game played out, its review read, and the game tried
+    again from the mistake by pressing the review's button."""
+    choose_by_keyboard(session, last_taker_loses=False)
+    game = Game(session)
+    game.wait_for_board()
+    session.key("c")
+    coach = session.wait_for_node(name="NIM coach", depth=1)
+    session.key("1", "t")  # takes 1 from row 1, where taking 2 wins
+    game.wait_for_reply(0, "the mistake")
+    while not game.result():
+        before = len(game.lines())
+        row = next(row for row, size in enumerate(game.sizes()) if size)
+        session.key(str(row + 1), "t")
+        game.wait_for_reply(before, f"move {before // 2 + 1}")
+    review = session.wait_for_node(root=coach, role="list", name="Review of the game")
+
+    def items():
+        return [review.getChildAtIndex(i).name for i in range(review.childCount)]
+
+    session.wait_until(lambda: items(), what="the review's moves")
+    check(items()[0] == "1. Human took 1 from row 1, a mistake: taking 2 from row 1 would "
+                        "have won.", f"the review judges the first move ({items()[:1]})")
+    check(len(items()) == len(game.lines()), f"one review line a move ({items()})")
+    labels = [node.name for node in session.find_all(coach, role="label")
+              if "showing" in session.states(node)]
+    check("First mistake: move 1, by Human." in labels, f"the first mistake is named ({labels})")
+    again = session.wait_for_node(root=coach, role="push button", name="Try again from move 1")
+    session.do_action(again)
+    game.wait_for_board(what="the board before the first mistake")
+    check(game.turn() == "Your turn Human", f"the human moves again ({game.turn()!r})")
+
+
 GAMES = {
     "wins": ("keyboard play, last taker wins", lambda session: keyboard_game(session, False)),
     "loses": ("keyboard play, last taker loses", lambda session: keyboard_game(session, True)),
     "learning": ("hints, undo and redo", learning_game),
     "computer": ("computer first, on hints", computer_first_game),
     "coach": ("the coach's winning moves", coach_game),
+    "review": ("the coach's review of a lost game", review_game),
 }
 
 
