@@ -2,7 +2,6 @@
 #include "store/user_settings.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cstdlib>
 
@@ -32,11 +31,6 @@ bool Plausible(const QRect& place) {
 
 TUserSettings::TUserSettings(const QString& filePath) : settings_(filePath, QSettings::IniFormat) {
     Load();
-}
-
-QString TUserSettings::DefaultFilePath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-        .filePath(QStringLiteral("nimgame.conf"));
 }
 
 void TUserSettings::Load() {

@@ -1,8 +1,8 @@
-// TUserSettings: the settings NIM remembers between runs, in an INI file in the user's config
-// folder (QStandardPaths::AppConfigLocation, so XDG_CONFIG_HOME moves it) unless given another:
-// the computer's strength, whether the coach is open and shows the winning moves on the board,
-// and the size and place of the help, coach and statistics windows. The described start-up (the
-// first pairing and play type, the main window's size, a random board) is never remembered.
+// TUserSettings: the settings NIM remembers between runs, in an INI file (the user's is
+// TUserData::DefaultSettingsFile): the computer's strength, whether the coach is open and shows
+// the winning moves on the board, and the size and place of the help, coach and statistics
+// windows. The described start-up (the first pairing and play type, the main window's size, a
+// random board) is never remembered.
 //
 // The file is read once, when the settings are made. A value that cannot be read (garbage, the
 // wrong type, an unknown level) gives its default, and the keys that could not be read, and any
@@ -27,9 +27,8 @@ class TUserSettings {
     Q_DECLARE_TR_FUNCTIONS(TUserSettings)
 
   public:
-    explicit TUserSettings(const QString& filePath = DefaultFilePath());
+    explicit TUserSettings(const QString& filePath);
 
-    static QString DefaultFilePath();
     QString FilePath() const { return settings_.fileName(); }
 
     TComputerStrength Strength() const { return strength_; }

@@ -1,12 +1,15 @@
 // The remembered settings: a table of config files, garbage included, each giving what it can and
-// the defaults for the rest with one line on standard error; and every setting written and read
-// back by the next run.
+// the defaults for the rest with one line on standard error; every setting written and read back
+// by the next run; and the folders the user's files live in, by the XDG rules.
 #include "store/user_settings.h"
 
+#include "qstring_print.h"
+#include "store/user_data.h"
 #include "store_helpers.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -92,6 +95,49 @@ TEST(UserSettingsTest, EverySettingIsReadBackByTheNextRun) {
     EXPECT_EQ(settings->WindowPlace(TKeptWindow::Coach), coach);
     EXPECT_EQ(settings->WindowPlace(TKeptWindow::Statistics), statistics);
     EXPECT_EQ(settings->WindowPlace(TKeptWindow::Help), std::nullopt);
+}
+
+// XDG_DATA_HOME and XDG_CONFIG_HOME move the files when they hold an absolute path; unset, empty
+// or relative (which would give every starting folder a record of its own), they are ignored.
+TEST(UserDataTest, TheFoldersFollowTheXdgBaseDirectoryRules) {
+    struct TFolderCase {
+        const char* Name;
+        std::optional<QByteArray> Data, Config;
+        QString DataBase, ConfigBase;  // the folders NIM's own are made in
+    };
+    const QString home = QDir::homePath();
+    const TFolderCase cases[] = {
+        {"unset", std::nullopt, std::nullopt, home + QStringLiteral("/.local/share"),
+         home + QStringLiteral("/.config")},
+        {"empty", "", "", home + QStringLiteral("/.local/share"),
+         home + QStringLiteral("/.config")},
+        {"relative", "rel/data", "./config", home + QStringLiteral("/.local/share"),
+         home + QStringLiteral("/.config")},
+        {"absolute", "/srv/kept/data/", "/srv/kept/config", QStringLiteral("/srv/kept/data"),
+         QStringLiteral("/srv/kept/config")},
+    };
+    const QByteArray dataBefore = qgetenv("XDG_DATA_HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    const bool dataWasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    const bool configWasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const auto set = [](const char* name, const std::optional<QByteArray>& value) {
+        if (value) {
+            qputenv(name, *value);
+        } else {
+            qunsetenv(name);
+        }
+    };
+    const QString program = QCoreApplication::applicationName();
+    for (const TFolderCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        set("XDG_DATA_HOME", c.Data);
+        set("XDG_CONFIG_HOME", c.Config);
+        EXPECT_EQ(TUserData::DefaultDataFolder(), c.DataBase + u'/' + program);
+        EXPECT_EQ(TUserData::DefaultSettingsFile(),
+                  c.ConfigBase + u'/' + program + QStringLiteral("/nimgame.conf"));
+    }
+    set("XDG_DATA_HOME", dataWasSet ? std::optional(dataBefore) : std::nullopt);
+    set("XDG_CONFIG_HOME", configWasSet ? std::optional(configBefore) : std::nullopt);
 }
 
 }  // namespace
