@@ -73,6 +73,34 @@ std::string Escape(unsigned int code, bool wide) {
     return text.data();
 }
 
+// The text with its control characters written as escapes; with quotes, the backslash and the
+// single quote too, so that the text can stand between single quotes.
+std::string Escaped(std::string_view text, bool quotes) {
+    std::string escaped;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        if (byte == '\n') {
+            escaped += "\\n";
+        } else if (byte == '\t') {
+            escaped += "\\t";
+        } else if (byte == '\r') {
+            escaped += "\\r";
+        } else if (quotes && (byte == '\\' || byte == '\'')) {
+            escaped += '\\';
+            escaped += static_cast<char>(byte);
+        } else if (byte < 0x20 || byte == 0x7f) {
+            escaped += Escape(byte, false);
+        } else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {  // a C1 control in UTF-8
+            escaped += Escape(next, true);
+            ++i;
+        } else {
+            escaped += static_cast<char>(byte);
+        }
+    }
+    return escaped;
+}
+
 }  // namespace
 
 TCommandLine ParseCommandLine(std::span<const char* const> arguments) {
@@ -122,29 +150,11 @@ TCommandLine ParseCommandLine(std::span<const char* const> arguments) {
 }
 
 std::string Quoted(std::string_view text) {
-    std::string quoted = "'";
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
-        if (byte == '\n') {
-            quoted += "\\n";
-        } else if (byte == '\t') {
-            quoted += "\\t";
-        } else if (byte == '\r') {
-            quoted += "\\r";
-        } else if (byte == '\\' || byte == '\'') {
-            quoted += '\\';
-            quoted += static_cast<char>(byte);
-        } else if (byte < 0x20 || byte == 0x7f) {
-            quoted += Escape(byte, false);
-        } else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {  // a C1 control in UTF-8
-            quoted += Escape(next, true);
-            ++i;
-        } else {
-            quoted += static_cast<char>(byte);
-        }
-    }
-    return quoted + "'";
+    return "'" + Escaped(text, true) + "'";
+}
+
+std::string ControlsEscaped(std::string_view text) {
+    return Escaped(text, false);
 }
 
 TDisplayEnvironment ReadDisplayEnvironment() {

@@ -3,9 +3,9 @@
 // widgets and its X11 platform plugin take (one or two leading dashes, with their argument where
 // they take one), which pass through to Qt untouched; and everything else, which is an error, the
 // first argument at fault kept for the program to name. Quoted writes what the user typed on one
-// line, control characters escaped. The display variables are read here too, so that start-up can
-// say what it found. Plain C++: the tests read it without a display. The lines the program prints
-// are its own (ui/program_texts.h).
+// line, control characters escaped; ControlsEscaped escapes them in a whole line. The display
+// variables are read here too, so that start-up can say what it found. Plain C++: the tests read
+// it without a display. The lines the program prints are its own (ui/program_texts.h).
 #pragma once
 
 #include <optional>
@@ -46,6 +46,10 @@ TCommandLine ParseCommandLine(std::span<const char* const> arguments);
 // Text as the user typed it, in single quotes, on one line: control characters (C0, DEL and C1)
 // written as escapes (\n, \t, \r, \xNN, \u0085), the backslash and the quote escaped too.
 std::string Quoted(std::string_view text);
+
+// Text on one line, as it is but for its control characters, which are written as Quoted writes
+// them: for a whole line that may hold what the user named (a path, a key), quoted or not.
+std::string ControlsEscaped(std::string_view text);
 
 // The display variables as the environment holds them; an empty value counts as unset.
 struct TDisplayEnvironment {

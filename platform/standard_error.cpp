@@ -4,7 +4,10 @@
 
 #include <cstdio>
 
+#include "platform/command_line.h"
+
 void PrintErrorLine(const QString& line) {
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    const QString escaped = QString::fromStdString(ControlsEscaped(line.toStdString()));
+    std::fprintf(stderr, "%s\n", escaped.toLocal8Bit().constData());
     std::fflush(stderr);
 }

@@ -1,8 +1,8 @@
 // TUserData: everything NIM keeps for its user between runs, in one place the windows ask: the
 // record of games (in a data folder) and the settings (in a config file). The windows never touch
 // files. The program makes it with the user's own folders (DefaultDataFolder and
-// TUserSettings::DefaultFilePath, which XDG_DATA_HOME and XDG_CONFIG_HOME move); tests give their
-// own.
+// DefaultSettingsFile), found by the XDG Base Directory rules: XDG_DATA_HOME and XDG_CONFIG_HOME
+// move them when they hold an absolute path, and are ignored otherwise; tests give their own.
 #pragma once
 
 #include <QString>
@@ -16,8 +16,8 @@ class TUserData {
     TUserData(const TUserData&) = delete;
     TUserData& operator=(const TUserData&) = delete;
 
-    static QString DefaultDataFolder() { return TGameRecord::DefaultFolder(); }
-    static QString DefaultSettingsFile() { return TUserSettings::DefaultFilePath(); }
+    static QString DefaultDataFolder();    // $XDG_DATA_HOME/NIM, else ~/.local/share/NIM
+    static QString DefaultSettingsFile();  // $XDG_CONFIG_HOME/NIM/nimgame.conf, else ~/.config/...
 
     TGameRecord& Record() { return record_; }
     TUserSettings& Settings() { return settings_; }

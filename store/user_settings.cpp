@@ -1,11 +1,15 @@
-// Reading every setting with a check of its type and range, and writing each change.
+// Reading every setting with a check of its type and range, keeping a file that is not INI aside,
+// saying in one line what was not read, and writing each change.
 #include "store/user_settings.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QStandardPaths>
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/command_line.h"
 #include "store/program_line.h"
 
 namespace {
@@ -16,10 +20,16 @@ const QString ShowWinningMovesKey = QStringLiteral("coach/showWinningMoves");
 constexpr std::array<const char*, 3> WindowKeys{"windows/help", "windows/coach",
                                                 "windows/statistics"};
 constexpr int LargestCoordinate = 100000;
-constexpr int MostKeysNamed = 5;
+constexpr qsizetype MostKeysNamed = 5;
 
 QString WindowKey(TKeptWindow window) {
     return QString::fromLatin1(WindowKeys[static_cast<std::size_t>(window)]);
+}
+
+bool Known(const QString& key) {
+    return key == StrengthKeyName || key == CoachOpenKey || key == ShowWinningMovesKey ||
+           std::any_of(WindowKeys.begin(), WindowKeys.end(),
+                       [&](const char* known) { return key == QLatin1String(known); });
 }
 
 bool Plausible(const QRect& place) {
@@ -28,23 +38,71 @@ bool Plausible(const QRect& place) {
            std::abs(place.y()) <= LargestCoordinate;
 }
 
+// The first keys, each quoted as the command line quotes what the user typed, and how many more.
+QString NamedKeys(const QStringList& keys) {
+    QStringList named;
+    for (const QString& key : keys.mid(0, MostKeysNamed)) {
+        named << QString::fromStdString(Quoted(key.toStdString()));
+    }
+    const QString list = named.join(QStringLiteral(", "));
+    if (keys.size() <= MostKeysNamed) {
+        return list;
+    }
+    return TUserSettings::tr("%1 and %n more", nullptr,
+                             static_cast<int>(keys.size() - MostKeysNamed))
+        .arg(list);
+}
+
+// A free name beside the file for keeping it, as the record of games names its own.
+QString AsideName(const QString& filePath) {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = filePath + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFile::exists(aside); ++n) {
+        aside = filePath + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    }
+    return aside;
+}
+
 }  // namespace
 
-TUserSettings::TUserSettings(const QString& filePath) : settings_(filePath, QSettings::IniFormat) {
+TUserSettings::TUserSettings(const QString& filePath) : filePath_(filePath) {
     Load();
 }
 
-QString TUserSettings::DefaultFilePath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-        .filePath(QStringLiteral("nimgame.conf"));
+void TUserSettings::Load() {
+    const QString shownPath = QDir::toNativeSeparators(filePath_);
+    const QString cannotBeRead =
+        tr("%1 cannot be read; the defaults are used, and changes are not saved").arg(shownPath);
+    const QFileInfo file(filePath_);
+    if (file.exists() && !file.isFile()) {  // a folder, a FIFO, a device: opening one may block
+        PrintProgramLine(cannotBeRead);
+        return;
+    }
+    settings_.emplace(filePath_, QSettings::IniFormat);
+    // Every section parsed, so that the status covers the whole file. A NUL in a key is text in
+    // UTF-16, whatever QSettings made of it.
+    const QStringList keys = settings_->allKeys();
+    const bool plainText = std::none_of(
+        keys.begin(), keys.end(), [](const QString& key) { return key.contains(QChar::Null); });
+    switch (plainText ? settings_->status() : QSettings::FormatError) {
+        case QSettings::AccessError:
+            settings_.reset();
+            PrintProgramLine(cannotBeRead);
+            return;
+        case QSettings::FormatError:
+            settings_.reset();
+            KeepAside();
+            return;
+        case QSettings::NoError:
+            ReadValues();
+            SayWhatWasNotRead();
+            return;
+    }
 }
 
-void TUserSettings::Load() {
-    if (settings_.status() != QSettings::NoError) {
-        unreadable_ << QStringLiteral("(the whole file)");
-    }
-    if (settings_.contains(StrengthKeyName)) {
-        const QVariant value = settings_.value(StrengthKeyName);
+void TUserSettings::ReadValues() {
+    if (settings_->contains(StrengthKeyName)) {
+        const QVariant value = settings_->value(StrengthKeyName);
         const std::optional<TComputerStrength> strength =
             value.typeId() == QMetaType::QString ? StrengthFromKey(value.toString().toStdString())
                                                  : std::nullopt;
@@ -58,42 +116,28 @@ void TUserSettings::Load() {
     showWinningMoves_ = ReadBool(ShowWinningMovesKey, false);
     for (std::size_t window = 0; window < windowPlaces_.size(); ++window) {
         const QString key = QString::fromLatin1(WindowKeys[window]);
-        if (!settings_.contains(key)) {
+        if (!settings_->contains(key)) {
             continue;
         }
-        const QVariant value = settings_.value(key);
+        const QVariant value = settings_->value(key);
         if (value.typeId() == QMetaType::QRect && Plausible(value.toRect())) {
             windowPlaces_[window] = value.toRect();
         } else {
             unreadable_ << key;
         }
     }
-    for (const QString& key : settings_.allKeys()) {
-        if (key != StrengthKeyName && key != CoachOpenKey && key != ShowWinningMovesKey &&
-            std::none_of(WindowKeys.begin(), WindowKeys.end(),
-                         [&](const char* known) { return key == QLatin1String(known); })) {
-            unreadable_ << key;
+    for (const QString& key : settings_->allKeys()) {
+        if (!Known(key)) {
+            unknown_ << key;
         }
-    }
-    if (!unreadable_.isEmpty()) {
-        QStringList named;
-        for (const QString& key : unreadable_.mid(0, MostKeysNamed)) {
-            named << u'"' + key + u'"';
-        }
-        if (unreadable_.size() > MostKeysNamed) {
-            named << QStringLiteral("...");
-        }
-        PrintProgramLine(
-            tr("%1: could not read %2; the defaults are used for what these held")
-                .arg(QDir::toNativeSeparators(FilePath()), named.join(QStringLiteral(", "))));
     }
 }
 
 bool TUserSettings::ReadBool(const QString& key, bool fallback) {
-    if (!settings_.contains(key)) {
+    if (!settings_->contains(key)) {
         return fallback;
     }
-    const QString text = settings_.value(key).toString();
+    const QString text = settings_->value(key).toString();
     if (text == QStringLiteral("true") || text == QStringLiteral("false")) {
         return text == QStringLiteral("true");
     }
@@ -101,21 +145,61 @@ bool TUserSettings::ReadBool(const QString& key, bool fallback) {
     return fallback;
 }
 
+// A file QSettings cannot parse would be written over with its junk reread as keys; it is kept
+// as it is, and a new file starts.
+void TUserSettings::KeepAside() {
+    const QString shownPath = QDir::toNativeSeparators(filePath_);
+    const QString aside = AsideName(filePath_);
+    if (!QFile::rename(filePath_, aside)) {
+        PrintProgramLine(tr("%1 is not a settings file NIM can read, and it cannot be moved aside; "
+                            "the defaults are used, and changes are not saved")
+                             .arg(shownPath));
+        return;
+    }
+    settings_.emplace(filePath_, QSettings::IniFormat);
+    PrintProgramLine(
+        tr("%1 is not a settings file NIM can read; it is kept as %2, and the defaults are used")
+            .arg(shownPath, QDir::toNativeSeparators(aside)));
+}
+
+void TUserSettings::SayWhatWasNotRead() const {
+    QStringList parts;
+    if (!unreadable_.isEmpty()) {
+        parts << tr("%n setting(s) could not be read (%1); their default(s) are used", nullptr,
+                    static_cast<int>(unreadable_.size()))
+                     .arg(NamedKeys(unreadable_));
+    }
+    if (!unknown_.isEmpty()) {
+        parts << tr("%n unknown key(s) left as they are (%1)", nullptr,
+                    static_cast<int>(unknown_.size()))
+                     .arg(NamedKeys(unknown_));
+    }
+    if (!parts.isEmpty()) {
+        PrintProgramLine(QDir::toNativeSeparators(filePath_) + QStringLiteral(": ") +
+                         parts.join(QStringLiteral("; ")));
+    }
+}
+
+void TUserSettings::Store(const QString& key, const QVariant& value) {
+    if (settings_) {
+        settings_->setValue(key, value);
+    }
+}
+
 void TUserSettings::SetStrength(TComputerStrength strength) {
     strength_ = strength;
-    settings_.setValue(StrengthKeyName,
-                       QString::fromLatin1(StrengthKey(strength).data(),
-                                           static_cast<int>(StrengthKey(strength).size())));
+    Store(StrengthKeyName, QString::fromLatin1(StrengthKey(strength).data(),
+                                               static_cast<int>(StrengthKey(strength).size())));
 }
 
 void TUserSettings::SetCoachOpen(bool open) {
     coachOpen_ = open;
-    settings_.setValue(CoachOpenKey, open);
+    Store(CoachOpenKey, open);
 }
 
 void TUserSettings::SetShowWinningMoves(bool show) {
     showWinningMoves_ = show;
-    settings_.setValue(ShowWinningMovesKey, show);
+    Store(ShowWinningMovesKey, show);
 }
 
 std::optional<QRect> TUserSettings::WindowPlace(TKeptWindow window) const {
@@ -125,6 +209,6 @@ std::optional<QRect> TUserSettings::WindowPlace(TKeptWindow window) const {
 void TUserSettings::SetWindowPlace(TKeptWindow window, const QRect& place) {
     if (Plausible(place)) {
         windowPlaces_[static_cast<std::size_t>(window)] = place;
-        settings_.setValue(WindowKey(window), place);
+        Store(WindowKey(window), place);
     }
 }

@@ -1,14 +1,17 @@
-// TUserSettings: the settings NIM remembers between runs, in an INI file in the user's config
-// folder (QStandardPaths::AppConfigLocation, so XDG_CONFIG_HOME moves it) unless given another:
-// the computer's strength, whether the coach is open and shows the winning moves on the board,
-// and the size and place of the help, coach and statistics windows. The described start-up (the
-// first pairing and play type, the main window's size, a random board) is never remembered.
+// TUserSettings: the settings NIM remembers between runs, in an INI file (the user's is
+// TUserData::DefaultSettingsFile): the computer's strength, whether the coach is open and shows
+// the winning moves on the board, and the size and place of the help, coach and statistics
+// windows. The described start-up (the first pairing and play type, the main window's size, a
+// random board) is never remembered.
 //
-// The file is read once, when the settings are made. A value that cannot be read (garbage, the
-// wrong type, an unknown level) gives its default, and the keys that could not be read, and any
-// key NIM does not know, are named in one line on standard error; nothing crashes. Unknown keys
-// stay in the file. Changes go to the file as QSettings writes it:
-// from the event loop soon after, and when the settings are destroyed.
+// The file is read once, when the settings are made, and what could not be used is said in one
+// line on standard error; nothing crashes. A value that cannot be read (garbage, the wrong type,
+// an unknown level) gives its default, and the line names those keys, and any key NIM does not
+// know, which stays in the file. A file that is not INI at all (binary, prose, UTF-16, a section
+// header left open) is kept beside under a new name, like a damaged record, and a new one starts
+// from the defaults. A file that cannot be read (no permission, a folder, a FIFO) gives the
+// defaults and is left alone: changes are then not saved. Changes go to the file as QSettings
+// writes it: from the event loop soon after, and when the settings are destroyed.
 #pragma once
 
 #include <QCoreApplication>
@@ -16,6 +19,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <array>
 #include <optional>
 
@@ -27,10 +31,9 @@ class TUserSettings {
     Q_DECLARE_TR_FUNCTIONS(TUserSettings)
 
   public:
-    explicit TUserSettings(const QString& filePath = DefaultFilePath());
+    explicit TUserSettings(const QString& filePath);
 
-    static QString DefaultFilePath();
-    QString FilePath() const { return settings_.fileName(); }
+    QString FilePath() const { return filePath_; }
 
     TComputerStrength Strength() const { return strength_; }
     void SetStrength(TComputerStrength strength);
@@ -46,12 +49,18 @@ class TUserSettings {
 
   private:
     void Load();
+    void ReadValues();
     bool ReadBool(const QString& key, bool fallback);
+    void KeepAside();
+    void SayWhatWasNotRead() const;
+    void Store(const QString& key, const QVariant& value);
 
-    QSettings settings_;
+    QString filePath_;
+    std::optional<QSettings> settings_;  // none while the file is one NIM must not write over
     TComputerStrength strength_ = TComputerStrength::Perfect;
     bool coachOpen_ = false;
     bool showWinningMoves_ = false;
     std::array<std::optional<QRect>, 3> windowPlaces_;
-    QStringList unreadable_;  // the keys Load could not read, or not NIM's, for its line
+    QStringList unreadable_;  // NIM's keys whose values ReadValues could not read
+    QStringList unknown_;     // the keys in the file that are not NIM's
 };

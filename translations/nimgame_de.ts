@@ -1094,9 +1094,38 @@ Oder klicke unten auf
 </context>
 <context>
     <name>TUserSettings</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weiterer</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1: could not read %2; the defaults are used for what these held</source>
-        <translation>%1: %2 konnte nicht gelesen werden; dafür gelten die Standardwerte</translation>
+        <source>%1 cannot be read; the defaults are used, and changes are not saved</source>
+        <translation>%1 lässt sich nicht lesen; es gelten die Standardwerte, und Änderungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file NIM can read, and it cannot be moved aside; the defaults are used, and changes are not saved</source>
+        <translation>%1 ist keine Einstellungsdatei, die NIM lesen kann, und lässt sich nicht beiseitelegen; es gelten die Standardwerte, und Änderungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file NIM can read; it is kept as %2, and the defaults are used</source>
+        <translation>%1 ist keine Einstellungsdatei, die NIM lesen kann; sie wird als %2 aufbewahrt, und es gelten die Standardwerte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) could not be read (%1); their default(s) are used</source>
+        <translation>
+            <numerusform>%n Einstellung ließ sich nicht lesen (%1); für sie gilt der Standardwert</numerusform>
+            <numerusform>%n Einstellungen ließen sich nicht lesen (%1); für sie gelten die Standardwerte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown key(s) left as they are (%1)</source>
+        <translation>
+            <numerusform>%n unbekannter Schlüssel bleibt, wie er ist (%1)</numerusform>
+            <numerusform>%n unbekannte Schlüssel bleiben, wie sie sind (%1)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

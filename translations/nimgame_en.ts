@@ -118,4 +118,28 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TUserSettings</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) could not be read (%1); their default(s) are used</source>
+        <translation>
+            <numerusform>%n setting could not be read (%1); its default is used</numerusform>
+            <numerusform>%n settings could not be read (%1); their defaults are used</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown key(s) left as they are (%1)</source>
+        <translation>
+            <numerusform>%n unknown key left as it is (%1)</numerusform>
+            <numerusform>%n unknown keys left as they are (%1)</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

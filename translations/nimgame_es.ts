@@ -1094,9 +1094,38 @@ de abajo.</translation>
 </context>
 <context>
     <name>TUserSettings</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1: could not read %2; the defaults are used for what these held</source>
-        <translation>%1: no se pudo leer %2; se usan los valores predeterminados en su lugar</translation>
+        <source>%1 cannot be read; the defaults are used, and changes are not saved</source>
+        <translation>No se puede leer %1; se usan los valores predeterminados y los cambios no se guardan</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file NIM can read, and it cannot be moved aside; the defaults are used, and changes are not saved</source>
+        <translation>%1 no es un archivo de ajustes que NIM pueda leer, y no se puede apartar; se usan los valores predeterminados y los cambios no se guardan</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file NIM can read; it is kept as %2, and the defaults are used</source>
+        <translation>%1 no es un archivo de ajustes que NIM pueda leer; se conserva como %2 y se usan los valores predeterminados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) could not be read (%1); their default(s) are used</source>
+        <translation>
+            <numerusform>no se pudo leer %n ajuste (%1); se usa su valor predeterminado</numerusform>
+            <numerusform>no se pudieron leer %n ajustes (%1); se usan sus valores predeterminados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown key(s) left as they are (%1)</source>
+        <translation>
+            <numerusform>%n clave desconocida se deja como está (%1)</numerusform>
+            <numerusform>%n claves desconocidas se dejan como están (%1)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1093,9 +1093,38 @@ Ou cliquez sur le bouton
 </context>
 <context>
     <name>TUserSettings</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1: could not read %2; the defaults are used for what these held</source>
-        <translation>%1&#xa0;: impossible de lire %2&#xa0;; les valeurs par défaut les remplacent</translation>
+        <source>%1 cannot be read; the defaults are used, and changes are not saved</source>
+        <translation>%1 ne peut pas être lu&#xa0;; les valeurs par défaut sont utilisées, et les modifications ne sont pas enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file NIM can read, and it cannot be moved aside; the defaults are used, and changes are not saved</source>
+        <translation>%1 n’est pas un fichier de réglages que NIM sait lire, et il ne peut pas être mis de côté&#xa0;; les valeurs par défaut sont utilisées, et les modifications ne sont pas enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file NIM can read; it is kept as %2, and the defaults are used</source>
+        <translation>%1 n’est pas un fichier de réglages que NIM sait lire&#xa0;; il est conservé sous le nom %2, et les valeurs par défaut sont utilisées</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) could not be read (%1); their default(s) are used</source>
+        <translation>
+            <numerusform>%n réglage n’a pas pu être lu (%1)&#xa0;; sa valeur par défaut est utilisée</numerusform>
+            <numerusform>%n réglages n’ont pas pu être lus (%1)&#xa0;; leurs valeurs par défaut sont utilisées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown key(s) left as they are (%1)</source>
+        <translation>
+            <numerusform>%n clé inconnue laissée telle quelle (%1)</numerusform>
+            <numerusform>%n clés inconnues laissées telles quelles (%1)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

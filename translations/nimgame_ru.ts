@@ -1108,9 +1108,41 @@ button below.</source>
 </context>
 <context>
     <name>TUserSettings</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1: could not read %2; the defaults are used for what these held</source>
-        <translation>%1: не удалось прочитать %2; вместо них используются значения по умолчанию</translation>
+        <source>%1 cannot be read; the defaults are used, and changes are not saved</source>
+        <translation>Не удаётся прочитать %1; используются значения по умолчанию, изменения не сохраняются</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file NIM can read, and it cannot be moved aside; the defaults are used, and changes are not saved</source>
+        <translation>%1 не является файлом настроек, который NIM может прочитать, и его не удаётся отложить в сторону; используются значения по умолчанию, изменения не сохраняются</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file NIM can read; it is kept as %2, and the defaults are used</source>
+        <translation>%1 не является файлом настроек, который NIM может прочитать; он сохранён как %2, используются значения по умолчанию</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) could not be read (%1); their default(s) are used</source>
+        <translation>
+            <numerusform>не удалось прочитать %n параметр (%1); используется его значение по умолчанию</numerusform>
+            <numerusform>не удалось прочитать %n параметра (%1); используются их значения по умолчанию</numerusform>
+            <numerusform>не удалось прочитать %n параметров (%1); используются их значения по умолчанию</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown key(s) left as they are (%1)</source>
+        <translation>
+            <numerusform>%n неизвестный ключ оставлен как есть (%1)</numerusform>
+            <numerusform>%n неизвестных ключа оставлены как есть (%1)</numerusform>
+            <numerusform>%n неизвестных ключей оставлены как есть (%1)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
