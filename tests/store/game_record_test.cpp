@@ -5,6 +5,7 @@
 // real processes counting games at the same moment, losing none.
 #include "store/game_record.h"
 
+#include "qstring_print.h"
 #include "record_print.h"
 #include "store_helpers.h"
 
@@ -233,7 +234,7 @@ TEST_F(GameRecordTest, TheLockIsHeldWhileTheRecordIsReadAndWritten) {
         const QStringList inOrder = QString::fromLatin1(name) == "a reset"
                                         ? QStringList{"lock", "replace", "unlock"}
                                         : QStringList{"lock", "read", "replace", "unlock"};
-        EXPECT_EQ(seen, inOrder) << name << ": " << seen.join(", ").toStdString();
+        EXPECT_EQ(seen, inOrder) << name;
     }
     EXPECT_TRUE(record.Read().empty());
 }
