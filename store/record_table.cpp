@@ -13,7 +13,8 @@ constexpr std::array<std::string_view, 3> PairingKeys{"human-human", "computer-h
 constexpr std::array<std::string_view, 2> PlayTypeKeys{"last-taker-wins", "last-taker-loses"};
 constexpr std::string_view NoLevel = "-";
 constexpr std::string_view EndLine = "end";
-constexpr int MaxRecordCount = 999'999'999;
+constexpr std::string_view Blanks = " \t\r";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 template <std::size_t N>
 std::optional<int> IndexIn(const std::array<std::string_view, N>& keys, std::string_view key) {
@@ -41,11 +42,24 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+std::string_view WithoutBlanksAround(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(Blanks);
+    if (first == line.npos) {
+        return {};
+    }
+    return line.substr(first, line.find_last_not_of(Blanks) - first + 1);
+}
+
+// A blank line or a comment, once the blanks around it are gone.
+bool SaysNothing(std::string_view line) {
+    return line.empty() || line.starts_with('#');
+}
+
 std::optional<int> ReadRecordCount(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 ||
-        value > MaxRecordCount) {
+        value > LargestRecordCount) {
         return std::nullopt;
     }
     return value;
@@ -98,6 +112,9 @@ TRecordKey KeyOf(const TGameOutcome& outcome) {
 // "Human vs. Computer".
 void CountGame(TRecordTable& table, const TGameOutcome& outcome) {
     TRecordCounts& row = table[KeyOf(outcome)];
+    if (row.Played >= LargestRecordCount) {
+        return;
+    }
     ++row.Played;
     const bool wonByCounted = outcome.Pairing == TPairing::ComputerVsHuman ? !outcome.FirstPlayerWon
                                                                            : outcome.FirstPlayerWon;
@@ -126,10 +143,16 @@ std::string FormatRecord(const TRecordTable& table) {
 }
 
 std::optional<TRecordTable> ParseRecord(std::string_view text) {
-    if (!text.ends_with('\n')) {
-        return std::nullopt;
+    if (text.starts_with(ByteOrderMark)) {
+        text.remove_prefix(ByteOrderMark.size());
     }
-    std::vector<std::string_view> lines = Split(text.substr(0, text.size() - 1), '\n');
+    std::vector<std::string_view> lines = Split(text, '\n');
+    for (std::string_view& line : lines) {
+        line = WithoutBlanksAround(line);
+    }
+    while (!lines.empty() && SaysNothing(lines.back())) {
+        lines.pop_back();
+    }
     const std::string header = std::string(RecordHeader) + std::to_string(RecordVersion);
     if (lines.size() < 2 || lines.front() != header || lines.back() != EndLine) {
         return std::nullopt;
@@ -137,7 +160,7 @@ std::optional<TRecordTable> ParseRecord(std::string_view text) {
     TRecordTable table;
     for (std::size_t index = 1; index + 1 < lines.size(); ++index) {
         const std::string_view line = lines[index];
-        if (!line.empty() && !line.starts_with('#') && !ReadRow(line, table)) {
+        if (!SaysNothing(line) && !ReadRow(line, table)) {
             return std::nullopt;
         }
     }

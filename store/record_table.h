@@ -12,11 +12,17 @@
 //     end
 //
 // The first line names the format and its version; "end" is the last line, so a cut-off file
-// shows. Between them: lines starting with "#", blank lines, and rows of seven fields parted by
-// single spaces. Pairings: human-human, computer-human (the computer opens), human-computer. Play
-// types: last-taker-wins, last-taker-loses. Levels: perfect, strong, fair, beginner, or "-"
-// between two humans. Counts: whole decimal numbers from 0 to 999,999,999. Any other text, a row
-// given twice, or a row whose counts do not add up makes the whole file unreadable. Plain C++.
+// shows. Between them: comment lines (starting with "#"), blank lines, and rows of seven fields
+// parted by single spaces. Pairings: human-human, computer-human (the computer opens),
+// human-computer. Play types: last-taker-wins, last-taker-loses. Levels: perfect, strong, fair,
+// beginner, or "-" between two humans. Counts: whole decimal numbers from 0 to 999,999,999; a row
+// whose Played has reached that counts no more games. Any other text, a row given twice, or a row
+// whose counts do not add up makes the whole file unreadable.
+//
+// The reader takes what a person's editor may make of that form: blanks (spaces, tabs) at the
+// start or end of a line, a line of blanks, "#" after blanks, CRLF line ends, a UTF-8 byte-order
+// mark, comments and blank lines after "end", and no newline after it. What FormatRecord writes is
+// exactly the form above. Plain C++.
 #pragma once
 
 #include <compare>
@@ -46,10 +52,11 @@ using TRecordTable = std::map<TRecordKey, TRecordCounts>;
 
 inline constexpr std::string_view RecordHeader = "NIM record of games, version ";
 inline constexpr int RecordVersion = 1;
+inline constexpr int LargestRecordCount = 999'999'999;
 
 TRecordKey KeyOf(const TGameOutcome& outcome);
 
-// Counts one finished game in its row.
+// Counts one finished game in its row, unless the row's Played is at LargestRecordCount.
 void CountGame(TRecordTable& table, const TGameOutcome& outcome);
 
 std::string FormatRecord(const TRecordTable& table);

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <limits>
 
 #include "ui/game_texts.h"
 #include "ui/strength_names.h"
@@ -69,6 +70,23 @@ std::array<TCell, 4> Cells(const TRecordKey& key, const TRecordCounts& counts) {
             assistedCell};
 }
 
+// The line above the table. A total beyond what %n takes (each row counts up to 999,999,999) has
+// its plural form chosen by a stand-in with the same last two digits, all that the plural rules
+// of NIM's languages read of a count that large, and the total written in its place.
+QString FinishedText(qint64 games) {
+    if (games == 0) {
+        return TStatisticsWindow::tr("No games finished yet.");
+    }
+    const int counted = games <= std::numeric_limits<int>::max()
+                            ? static_cast<int>(games)
+                            : 1'000'000'000 + static_cast<int>(games % 100);
+    QString text = TStatisticsWindow::tr("%n game(s) finished.", nullptr, counted);
+    if (counted != games) {
+        text.replace(QString::number(counted), QString::number(games));
+    }
+    return text;
+}
+
 }  // namespace
 
 TStatisticsWindow::TStatisticsWindow(TGameRecord& record, QWidget* owner)
@@ -113,12 +131,17 @@ TStatisticsWindow::TStatisticsWindow(TGameRecord& record, QWidget* owner)
 
     SetFirstSize(DefaultSize, SmallestSize);
     table_->setFocus();
+    connect(&record_, &TGameRecord::Changed, this, [this] {
+        if (isVisible()) {
+            Refresh();
+        }
+    });
 }
 
 void TStatisticsWindow::Refresh() {
     const TRecordTable record = record_.Read();
     table_->setRowCount(0);
-    int games = 0;
+    qint64 games = 0;
     for (const auto& [key, counts] : record) {
         if (counts.Played == 0) {
             continue;
@@ -135,8 +158,7 @@ void TStatisticsWindow::Refresh() {
             table_->setItem(row, column, item);
         }
     }
-    summary_->setText(games == 0 ? tr("No games finished yet.")
-                                 : tr("%n game(s) finished.", nullptr, games));
+    summary_->setText(FinishedText(games));
     notice_->setText(record_.Notice());
     notice_->setVisible(!record_.Notice().isEmpty());
     reset_->setEnabled(games > 0);

@@ -6,8 +6,9 @@
 // with the number of games, and what went wrong with the record's file, if anything did; below
 // it, Reset (which asks before it clears the record) and Close.
 //
-// The window reads the record through TGameRecord, never a file: when it is shown and when a game
-// ends while it is open. The owner makes it on first use (ShowStatisticsWindow) and keeps it.
+// The window reads the record through TGameRecord, never a file: when it is shown, when a game
+// ends while it is open, and when a change the record kept for its lock is written at last or
+// given up. The owner makes it on first use (ShowStatisticsWindow) and keeps it.
 #pragma once
 
 #include "store/game_record.h"

@@ -1,5 +1,6 @@
-// The record's table and text form: how a game is counted in its row, a full record written and
-// read back, and every kind of text that is not a whole record refused.
+// The record's table and text form: how a game is counted in its row (up to the largest count), a
+// full record written and read back, a record as edited by hand read, and every kind of text that
+// is not a whole record refused.
 #include "store/record_table.h"
 
 #include "record_print.h"
@@ -72,12 +73,64 @@ TEST(RecordTableTest, EveryRowIsWrittenAndReadBack) {
               "end\n");
 }
 
-TEST(RecordTableTest, CommentsAndBlankLinesAreAllowed) {
-    const auto table = ParseRecord(
-        "NIM record of games, version 1\n\n# note\nhuman-computer last-taker-wins beginner 3 1 1 "
-        "1\n\nend\n");
-    ASSERT_TRUE(table.has_value());
-    EXPECT_EQ(table->at({TPairing::HumanVsComputer, false, Beginner}), (TRecordCounts{3, 1, 1, 1}));
+// Up to the largest count, then the row stands: Played = Won + Lost + Assisted holds, and the
+// file stays one NIM reads.
+TEST(RecordTableTest, ARowStopsCountingAtTheLargestCount) {
+    constexpr TRecordKey Row{TPairing::HumanVsHuman, false, TComputerStrength::Perfect};
+    constexpr int Largest = LargestRecordCount;
+    struct TCase {
+        TRecordCounts Before;
+        bool Assisted;
+        TRecordCounts After;
+    };
+    const TCase cases[] = {
+        {{Largest - 1, Largest - 1, 0, 0}, false, {Largest, Largest, 0, 0}},
+        {{Largest, Largest, 0, 0}, false, {Largest, Largest, 0, 0}},
+        {{Largest, 0, 0, Largest}, true, {Largest, 0, 0, Largest}},
+        {{Largest, 1, Largest - 2, 1}, false, {Largest, 1, Largest - 2, 1}},
+    };
+    for (const TCase& c : cases) {
+        TRecordTable table{{Row, c.Before}};
+        CountGame(table, {TPairing::HumanVsHuman, false, Fair, true, c.Assisted});
+        EXPECT_EQ(table.at(Row), c.After);
+        EXPECT_EQ(ParseRecord(FormatRecord(table)), table);
+    }
+}
+
+// What a person's editor may make of a record, and the largest counts, are read.
+TEST(RecordTableTest, ARecordAsEditedByHandIsRead) {
+    const std::string head = "NIM record of games, version 1\n";
+    const std::string row = "human-computer last-taker-wins beginner 3 1 1 1\n";
+    const TRecordTable table{{{TPairing::HumanVsComputer, false, Beginner}, {3, 1, 1, 1}}};
+    const auto withCrLf = [](std::string text) {
+        for (std::size_t at = 0; (at = text.find('\n', at)) != text.npos; at += 2) {
+            text.insert(at, 1, '\r');
+        }
+        return text;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"as NIM writes it", FormatRecord(table)},
+        {"comments and blank lines", head + "\n# note\n" + row + "\nend\n"},
+        {"a line of blanks and one of a tab", head + "   \n" + row + "\t\nend\n"},
+        {"an indented comment", head + "  \t# note\n" + row + "end\n"},
+        {"blanks after a line",
+         "NIM record of games, version 1 \n" + row.substr(0, row.size() - 1) + "\t \nend  \n"},
+        {"a blank line after end", head + row + "end\n\n"},
+        {"a comment after end", head + row + "end\n# kept by hand\n   \n"},
+        {"no newline after end", head + row + "end"},
+        {"CRLF line ends", withCrLf(FormatRecord(table))},
+        {"a byte-order mark", "\xEF\xBB\xBF" + FormatRecord(table)},
+    };
+    for (const auto& [name, text] : cases) {
+        EXPECT_EQ(ParseRecord(text), table) << name;
+    }
+
+    const TRecordTable largest{
+        {{TPairing::HumanVsHuman, false, TComputerStrength::Perfect}, {999999999, 999999999, 0, 0}},
+        {{TPairing::ComputerVsHuman, true, Fair}, {999999999, 0, 0, 999999999}}};
+    EXPECT_EQ(ParseRecord(head + "human-human last-taker-wins - 999999999 999999999 0 0\n" +
+                          "computer-human last-taker-loses fair 999999999 0 0 999999999\nend\n"),
+              largest);
 }
 
 TEST(RecordTableTest, AnythingButAWholeRecordOfThisVersionIsRefused) {
@@ -89,8 +142,9 @@ TEST(RecordTableTest, AnythingButAWholeRecordOfThisVersionIsRefused) {
         {"newer version", "NIM record of games, version 2\n" + row + "end\n"},
         {"cut off before the end line", head + row},
         {"cut off inside the end line", head + row + "en"},
-        {"no newline after end", head + row + "end"},
         {"something after end", head + row + "end\nmore\n"},
+        {"something after a blank line after end", head + row + "end\n\n# note\nmore\n"},
+        {"a blank line before the first", "\n" + head + row + "end\n"},
         {"counts that do not add up",
          head + "human-computer last-taker-wins beginner 3 1 1 2\nend\n"},
         {"a row given twice", head + row + row + "end\n"},
@@ -102,8 +156,9 @@ TEST(RecordTableTest, AnythingButAWholeRecordOfThisVersionIsRefused) {
          head + "human-human last-taker-wins - 1000000000 1000000000 0 0\nend\n"},
         {"a count with a sign", head + "human-human last-taker-wins - +1 +1 0 0\nend\n"},
         {"two spaces", head + "human-human  last-taker-wins - 1 1 0 0\nend\n"},
+        {"a tab between fields", head + "human-human\tlast-taker-wins - 1 1 0 0\nend\n"},
         {"a missing field", head + "human-human last-taker-wins - 1 1 0\nend\n"},
-        {"Windows line ends", "NIM record of games, version 1\r\nend\r\n"},
+        {"a carriage return inside a row", head + "human-human last-taker-wins\r- 1 1 0 0\nend\n"},
         {"binary", std::string("\0\x01\xff\nend\n", 7)},
     };
     for (const auto& [name, text] : cases) {

@@ -1,7 +1,9 @@
 // A helper for the record's tests: a process of its own that counts a number of games in the
-// record of a data folder, one Add each, as a NIM window ending games does.
+// record of a data folder, one Add each, as a NIM window ending games does, then waits until the
+// games kept while another process held the lock are written.
 // Usage: record_writer <folder> <games>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QString>
 
 #include "store/game_record.h"
@@ -16,6 +18,9 @@ int main(int argc, char* argv[]) {
     for (int game = 0; game < games; ++game) {
         record.Add(
             {TPairing::HumanVsComputer, false, TComputerStrength::Fair, game % 2 == 0, false});
+    }
+    while (record.HasUnsavedChange()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return record.Notice().isEmpty() ? 0 : 1;
 }

@@ -1,19 +1,24 @@
 // The window with the user's kept data: finished games counted and shown in the statistics window
-// (refreshed while open, each cell readable by a screen reader), Reset asking first, a damaged
-// record said in the window, the board's menu opening it and showing the kept level, and the
-// level, the coach and the windows' places found again by the next run, while the described
-// start-up is not remembered.
+// (refreshed while open, each cell readable by a screen reader, any total), Reset asking first
+// with No as its answer to Return, a damaged record and the last write's trouble said in the
+// window, a change the record kept for its lock shown as it ends, the board's menu opening it and
+// showing the kept level, and the level, the coach and the windows' places found again by the next
+// run, while the described start-up is not remembered.
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "store/user_data.h"
 #include "ui/binary_table.h"
@@ -90,12 +95,38 @@ class KeptDataWindowTest : public testing::Test {
 
     // Answers the question Reset asks, once it is shown.
     void ClickResetAndAnswer(QMessageBox::StandardButton answer) {
+        ClickResetAndAnswer([answer](QMessageBox& question) { question.button(answer)->click(); });
+    }
+    void ClickResetAndAnswer(const std::function<void(QMessageBox&)>& answer) {
         QTimer::singleShot(0, [answer] {
             auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(question, nullptr);
-            question->button(answer)->click();
+            answer(*question);
         });
         QTest::mouseClick(Statistics()->ResetButton(), Qt::LeftButton);
+    }
+
+    void WriteRecord(const std::string& text) {
+        ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("data/NIM"))));
+        QFile file(userData->Record().FilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+
+    // What a screen reader hears of each cell of a row of the statistics.
+    QStringList Spoken(int row) const {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Statistics()->Table());
+        QStringList cells;
+        for (int column = 0; column < 4; ++column) {
+            cells << table->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
+        }
+        return cells;
+    }
+
+    void FinishAGame() {
+        Restore({"1", "0", "0", "0", "0"});
+        Key(Qt::Key_1);
+        Key(Qt::Key_T);
     }
 };
 
@@ -163,6 +194,9 @@ TEST_F(KeptDataWindowTest, ResetAsksBeforeItClears) {
     ASSERT_NE(Statistics(), nullptr);
     EXPECT_TRUE(Statistics()->isVisible());
     ASSERT_EQ(Statistics()->Table()->rowCount(), 1);
+    ClickResetAndAnswer([](QMessageBox& question) { QTest::keyClick(&question, Qt::Key_Return); });
+    EXPECT_EQ(userData->Record().Read().size(), 1u) << "Return answers No";
+    EXPECT_EQ(Statistics()->Table()->rowCount(), 1);
     ClickResetAndAnswer(QMessageBox::No);
     EXPECT_EQ(Statistics()->Table()->rowCount(), 1);
     EXPECT_EQ(userData->Record().Read().size(), 1u);
@@ -185,6 +219,85 @@ TEST_F(KeptDataWindowTest, ADamagedRecordIsSaidInTheWindow) {
     EXPECT_TRUE(Statistics()->Notice()->isVisible());
     EXPECT_TRUE(Statistics()->Notice()->text().contains("could not be read"));
     EXPECT_EQ(Statistics()->Table()->rowCount(), 0);
+}
+
+// Each cell speaks its own count, the two humans' wins apart; the line above counts games past
+// what a 32-bit number holds (every row full).
+TEST_F(KeptDataWindowTest, EachCellSaysWhatItCountsAndTheTotalIsWhole) {
+    WriteRecord(
+        "NIM record of games, version 1\n"
+        "human-human last-taker-wins - 6 3 2 1\n"
+        "human-computer last-taker-loses strong 5 1 2 2\n"
+        "end\n");
+    form->ShowStatistics();
+    ASSERT_EQ(Statistics()->Table()->rowCount(), 2);
+    EXPECT_EQ(Row(0), (QStringList{"Human 1 vs. Human 2, Last token taker wins", "6", "Human #1: 3",
+                                   "Human #2: 2", "1"}));
+    const QString humans = QStringLiteral("Human 1 vs. Human 2, Last token taker wins: ");
+    EXPECT_EQ(Spoken(0),
+              (QStringList{humans + "6 games played", humans + "Human #1 won 3 games",
+                           humans + "Human #2 won 2 games", humans + "1 assisted game"}));
+    const QString computer = QStringLiteral("Human vs. Computer, Last token taker loses, Strong: ");
+    EXPECT_EQ(Spoken(1), (QStringList{computer + "5 games played", computer + "won 1 game",
+                                      computer + "lost 2 games", computer + "2 assisted games"}));
+    EXPECT_EQ(Statistics()->Summary()->text(), "11 games finished.");
+
+    TRecordTable full;
+    for (const TPairing pairing : Pairings) {
+        for (const bool loses : {false, true}) {
+            for (const TComputerStrength level : ComputerStrengths) {
+                full[KeyOf({pairing, loses, level, true, false})] = {LargestRecordCount,
+                                                                     LargestRecordCount, 0, 0};
+            }
+        }
+    }
+    ASSERT_EQ(full.size(), 18u);
+    WriteRecord(FormatRecord(full));
+    Statistics()->Refresh();
+    EXPECT_EQ(Statistics()->Summary()->text(), "17999999982 games finished.");
+}
+
+// The notice tells of the last write: a record that could not be saved is said, and no more once
+// a later game is saved.
+TEST_F(KeptDataWindowTest, TheNoticeTellsOfTheLastWrite) {
+    ASSERT_TRUE(QDir().mkpath(userData->Record().FilePath()));  // a folder in the record's place
+    testing::internal::CaptureStderr();
+    FinishAGame();
+    form->ShowStatistics();
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(Statistics()->Notice()->isVisible());
+    EXPECT_TRUE(Statistics()->Notice()->text().contains("cannot be saved"));
+
+    ASSERT_TRUE(QDir().rmdir(userData->Record().FilePath()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    FinishAGame();
+    EXPECT_EQ(Statistics()->Summary()->text(), "1 game finished.");
+    EXPECT_FALSE(Statistics()->Notice()->isVisibleTo(Statistics()));
+    EXPECT_EQ(Statistics()->Notice()->text(), "");
+}
+
+// A game's end while another NIM holds the lock: the open window shows the game at once, and when
+// the record gives the change up at the end of its wait, the window says so without being asked.
+TEST(StatisticsWindowTest, AChangeKeptForTheLockIsShownAsItEnds) {
+    QTemporaryDir dir;
+    TGameRecord record(dir.path(), TGameRecord::RetryInterval);
+    TStatisticsWindow window(record, nullptr);
+    window.show();
+    window.Refresh();
+    QLockFile other(record.FilePath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    QSignalSpy changed(&record, &TGameRecord::Changed);
+    testing::internal::CaptureStderr();
+    record.Add({TPairing::HumanVsHuman, false, TComputerStrength::Perfect, true, false});
+    window.Refresh();  // as the game window does after a game's end
+    EXPECT_EQ(window.Summary()->text(), "1 game finished.");
+    EXPECT_FALSE(window.Notice()->isVisibleTo(&window));
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(window.Notice()->isVisibleTo(&window));
+    EXPECT_TRUE(window.Notice()->text().contains("another NIM holds its lock"));
+    EXPECT_EQ(window.Summary()->text(), "No games finished yet.");
 }
 
 TEST_F(KeptDataWindowTest, TheNextRunFindsTheLevelAndThePlacesButStartsAsDescribed) {
