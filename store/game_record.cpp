@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 #include <utility>
@@ -55,10 +54,6 @@ TGameRecord::TGameRecord(QString folder, std::chrono::milliseconds lockWait)
 
 TGameRecord::~TGameRecord() {
     SaveChange(true);
-}
-
-QString TGameRecord::DefaultFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 QString TGameRecord::FilePath() const {

@@ -39,11 +39,10 @@ class TGameRecord : public QObject {
     static constexpr std::chrono::milliseconds DefaultLockWait{40'000};
     static constexpr qint64 LargestRecordBytes = 1 << 20;  // a full record is under 1.5 kB
 
-    explicit TGameRecord(QString folder = DefaultFolder(),
-                         std::chrono::milliseconds lockWait = DefaultLockWait);
+    // folder: where the record lives (TUserData finds the user's data folder).
+    explicit TGameRecord(QString folder, std::chrono::milliseconds lockWait = DefaultLockWait);
     ~TGameRecord() override;
 
-    static QString DefaultFolder();
     QString FilePath() const;
 
     // Counts one finished game.
