@@ -106,6 +106,26 @@ TEST(FitFont, ALineTakesTheLargestSizeThatFitsAndNeverGoesBelowTheFloor) {
     EXPECT_EQ(ShrinkFontToFit(font, Floor, line, 1).pixelSize(), Floor);
 }
 
+// A word-wrapped label whose one word is wider than its box, in a box tall enough for many lines:
+// the height alone would fit, so the font shrinks until the word fits the width.
+TEST(FitFont, AWrappedLabelShrinksUntilItsLongestWordFitsTheWidth) {
+    QLabel label(QStringLiteral("Counterclockwise"));
+    label.setWordWrap(true);
+    QFont font = label.font();
+    font.setPixelSize(20);
+    label.setFont(font);
+    const int natural = QFontMetrics(font).horizontalAdvance(label.text());
+    label.resize(natural * 2 / 3, 200);
+    constexpr int Floor = 6;
+
+    ShrinkFontToFit(label, Floor);
+
+    EXPECT_LT(label.font().pixelSize(), 20);
+    EXPECT_GT(label.font().pixelSize(), Floor);
+    EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()),
+              label.contentsRect().width());
+}
+
 class LooksTest : public WindowTest {};
 
 TEST_F(LooksTest, TheSetupDialogBelongsToTheMainWindowWhichGetsTheFocusBack) {
