@@ -57,6 +57,9 @@ const QString Flags = QString::fromUtf8(
 const QString Family =
     QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
 const QString AccentedE = QString::fromUtf8("e\xCC\x81");  // e and a combining acute accent
+// A combining mark from outside the Basic Multilingual Plane, a surrogate pair in UTF-16: U+1D167
+// MUSICAL SYMBOL COMBINING TREMOLO-1.
+const QString FarMark = QString::fromUtf8("\xF0\x9D\x85\xA7");
 
 QString Repeated(const QString& part, int times) {
     return part.repeated(times);
@@ -337,6 +340,32 @@ TEST_F(StringGridTest, TheCellEditorEditsWholeCharactersAndCountsThemForItsLimit
              Type(&e, "x");
          },
          longText + "e" + Repeated(AccentedE.right(1), 299) + "x" + AccentedE.right(1), true},
+        {"Left in a letter with hundreds of marks from outside the BMP",
+         longText + "e" + Repeated(FarMark, 300),
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_End);
+             Click(&e, Qt::Key_Left);
+             Type(&e, "x");
+         },
+         longText + "e" + Repeated(FarMark, 299) + "x" + FarMark, true},
+        {"Backspace in a letter with hundreds of marks from outside the BMP",
+         longText + "e" + Repeated(FarMark, 300),
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_End);
+             Click(&e, Qt::Key_Backspace);
+             Click(&e, Qt::Key_Backspace);
+         },
+         longText + "e" + Repeated(FarMark, 298), true},
+        // The stretch looked at from the start ends inside a pair: its lone half is no character.
+        {"Right in a letter with hundreds of marks from outside the BMP",
+         "e" + Repeated(FarMark, 300) + longText,
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_Home);
+             Click(&e, Qt::Key_Right);
+             Click(&e, Qt::Key_Right);
+             Type(&e, "x");
+         },
+         "e" + FarMark + "x" + Repeated(FarMark, 299) + longText, true},
         {"exactly the limit, in emoji", Repeated(Emoji, TCellEditor::LongText),
          [](TCellEditor& e) { Click(&e, Qt::Key_End); }, Repeated(Emoji, TCellEditor::LongText),
          false},
