@@ -44,11 +44,15 @@ bool LongerThan(QStringView text, qsizetype limit) {
     if (text.size() > 2 * limit) {
         return true;
     }
+    return CodePointCount(text) > limit;
+}
+
+qsizetype CodePointCount(QStringView text) {
     qsizetype pairs = 0;
     for (qsizetype index = 1; index < text.size(); ++index) {
         pairs += SplitsPair(text, index) ? 1 : 0;
     }
-    return text.size() - pairs > limit;
+    return text.size() - pairs;
 }
 
 // The boundaries at the ends of the stretch are kept only where they are the text's own ends: the

@@ -938,6 +938,16 @@ Oder klicke unten auf
     </message>
 </context>
 <context>
+    <name>TStringGrid</name>
+    <message numerus="yes">
+        <source>%1… and %Ln more characters</source>
+        <translation>
+            <numerusform>%1… und %Ln weiteres Zeichen</numerusform>
+            <numerusform>%1… und %Ln weitere Zeichen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TUserSettings</name>
     <message>
         <source>%1: could not read %2; the defaults are used for what these held</source>

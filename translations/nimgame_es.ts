@@ -938,6 +938,16 @@ de abajo.</translation>
     </message>
 </context>
 <context>
+    <name>TStringGrid</name>
+    <message numerus="yes">
+        <source>%1… and %Ln more characters</source>
+        <translation>
+            <numerusform>%1… y %Ln carácter más</numerusform>
+            <numerusform>%1… y %Ln caracteres más</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TUserSettings</name>
     <message>
         <source>%1: could not read %2; the defaults are used for what these held</source>

@@ -937,6 +937,16 @@ Ou cliquez sur le bouton
     </message>
 </context>
 <context>
+    <name>TStringGrid</name>
+    <message numerus="yes">
+        <source>%1… and %Ln more characters</source>
+        <translation>
+            <numerusform>%1… et %Ln caractère de plus</numerusform>
+            <numerusform>%1… et %Ln caractères de plus</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TUserSettings</name>
     <message>
         <source>%1: could not read %2; the defaults are used for what these held</source>

@@ -952,6 +952,17 @@ button below.</source>
     </message>
 </context>
 <context>
+    <name>TStringGrid</name>
+    <message numerus="yes">
+        <source>%1… and %Ln more characters</source>
+        <translation>
+            <numerusform>%1… и ещё %Ln символ</numerusform>
+            <numerusform>%1… и ещё %Ln символа</numerusform>
+            <numerusform>%1… и ещё %Ln символов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TUserSettings</name>
     <message>
         <source>%1: could not read %2; the defaults are used for what these held</source>
