@@ -619,6 +619,14 @@ Probleme melden unter %2
         <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
         <translation>Die Regeln von NIM, das Spielen mit Maus und Tastatur, alle Tasten und Informationen über NIM</translation>
     </message>
+    <message>
+        <source>No web browser could be opened. To report a problem, copy this address into one:</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden. Um ein Problem zu melden, kopieren Sie diese Adresse in einen Browser:</translation>
+    </message>
+    <message>
+        <source>Address for reports</source>
+        <translation>Adresse für Fehlermeldungen</translation>
+    </message>
 </context>
 <context>
     <name>TKeyTable</name>
