@@ -148,6 +148,23 @@ TEST_F(LooksTest, TheSetupDialogBelongsToTheMainWindowWhichGetsTheFocusBack) {
     EXPECT_TRUE(form.isAncestorOf(QApplication::focusWidget()));
 }
 
+// The empty move log, reached by Tab as a player reaches it, shows that it has the keyboard focus:
+// the log and its surroundings look different from when the focus is elsewhere.
+TEST_F(LooksTest, TheEmptyMoveLogShowsAFocusFrameWhileItHasTheKeyboard) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(form.PlayList->count(), 0);
+    const QRect around = form.PlayList->geometry().adjusted(-4, -4, 4, 4);
+    form.TakeBtn->setFocus();
+    const QImage unfocused = form.grab(around).toImage();
+    while (QApplication::focusWidget() != form.PlayList) {
+        ASSERT_TRUE(form.isAncestorOf(QApplication::focusWidget()));
+        PressInFocus(Qt::Key_Tab);
+    }
+    EXPECT_NE(form.grab(around).toImage(), unfocused);
+    form.TakeBtn->setFocus();
+    EXPECT_EQ(form.grab(around).toImage(), unfocused);
+}
+
 // Under a wide font the instruction above Take, the grid's headings and the note all keep to
 // their boxes.
 TEST_F(LooksTest, TextsKeepToTheirBoxesUnderTheSystemFont) {
