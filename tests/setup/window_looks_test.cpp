@@ -1,7 +1,8 @@
 // How the windows sit on the screen and read under the system's look: where a window opens on
 // screens large and small, the main window and the help window on a small screen, the setup
 // dialog's owner window (its transient parent, which gets the keyboard focus back when the dialog
-// closes), and texts that keep to their boxes under the system font. The whole set also runs under
+// closes), texts that keep to their boxes under the system font (a wrapped label's longest word
+// within its width too), and the focus frame of the empty move log. The whole set also runs under
 // a wide font (wide-font.conf), and the small-screen cases on a small screen (small-screen.json;
 // see CMakeLists.txt).
 #include <gtest/gtest.h>
