@@ -1,9 +1,8 @@
 // A Qt program's command line and display settings. ParseCommandLine reads the arguments before
-// Qt sees them: --help and --version, which need no display (the first of them given counts); the
-// options Qt's application, its widgets and its X11 platform plugin take (one or two leading
-// dashes, with their argument where they take one), which pass through to Qt untouched; and
-// everything else, which is an error wherever it stands, help and version included, the first
-// argument at fault kept for the program to name. Quoted writes what the user typed on one
+// Qt sees them: --help and --version, which need no display; the options Qt's application, its
+// widgets and its X11 platform plugin take (one or two leading dashes, with their argument where
+// they take one), which pass through to Qt untouched; and everything else, which is an error, the
+// first argument at fault kept for the program to name. Quoted writes what the user typed on one
 // line, control characters escaped. The display variables are read here too, so that start-up can
 // say what it found. Plain C++: the tests read it without a display. The lines the program prints
 // are its own (ui/program_texts.h).
@@ -41,7 +40,8 @@ struct TCommandLine {
     std::optional<std::string> Display;   // the argument of -display, if given
 };
 
-// The arguments after the program's name.
+// The arguments after the program's name. Of --help and --version, the first given counts; an
+// argument at fault anywhere, beside them too, makes the action Fail.
 TCommandLine ParseCommandLine(std::span<const char* const> arguments);
 
 // Text as the user typed it, in single quotes, on one line: control characters (C0, DEL and C1)
