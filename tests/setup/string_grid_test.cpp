@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -486,7 +487,7 @@ TEST_F(StringGridTest, TakesTextsLongerThanALineEditorsUsualLimit) {
 // name follows every change of the text, from a paste of 3,000,000 characters in the editor to a
 // short text again.
 TEST_F(StringGridTest, ACellIsNamedByWhatItShows) {
-    const QLocale locale;
+    const auto restoreLocale = qScopeGuard([locale = QLocale()] { QLocale::setDefault(locale); });
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     grid.SetCells(2, 2, std::string(300, '4'));  // before assistive technology first asks
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
@@ -523,7 +524,6 @@ TEST_F(StringGridTest, ACellIsNamedByWhatItShows) {
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, "9");
     EXPECT_EQ(name(1, 3), "9");
-    QLocale::setDefault(locale);
 }
 
 // A screen reader asks every object where it sits: its accessible parent, and its index there,
