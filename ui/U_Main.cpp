@@ -141,9 +141,9 @@ void TForm1::CreateControls() {
     // A list frames its current line to show the focus, and an empty log has none: it shows a
     // focus frame around itself while it has the keyboard.
     auto* logFocusFrame = new QFocusFrame(this);
-    connect(qApp, &QApplication::focusChanged, logFocusFrame,
-            [this, logFocusFrame](QWidget*, QWidget* now) {
-                logFocusFrame->setWidget(now == PlayList ? PlayList : nullptr);
+    connect(qApp, &QApplication::focusChanged, PlayList,
+            [log = PlayList, logFocusFrame](QWidget*, QWidget* now) {
+                logFocusFrame->setWidget(now == log ? log : nullptr);
             });
 
     RestoreBtn = Named(new QPushButton(TGameTexts::RestoreCaption(), this), "RestoreBtn");
