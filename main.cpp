@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -25,8 +26,11 @@
 namespace {
 
 // Writes the text on standard output; a write that fails (a full disk, a closed pipe) is told in
-// one line on standard error, as coreutils do. Gives the exit code.
+// one line on standard error, as coreutils do. Gives the exit code. A reader that has gone
+// (`nimgame --help | true`) makes the write fail with EPIPE rather than end the program by SIGPIPE,
+// which would leave no line and no exit code of its own.
 int PrintOut(const QString& text) {
+    std::signal(SIGPIPE, SIG_IGN);
     std::fputs(text.toLocal8Bit().constData(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         PrintErrorLine(WriteErrorLine(QString::fromLocal8Bit(std::strerror(errno))));

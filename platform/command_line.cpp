@@ -115,13 +115,12 @@ TCommandLine ParseCommandLine(std::span<const char* const> arguments) {
             optionsEnded = true;
             continue;
         }
-        if (argument == "--help" || argument == "-h") {
-            result.Action = TCommandAction::ShowHelp;
-            return result;
-        }
-        if (argument == "--version") {
-            result.Action = TCommandAction::ShowVersion;
-            return result;
+        if (argument == "--help" || argument == "-h" || argument == "--version") {
+            if (result.Action == TCommandAction::Run) {
+                result.Action = argument == "--version" ? TCommandAction::ShowVersion
+                                                        : TCommandAction::ShowHelp;
+            }
+            continue;
         }
         const std::string_view name = QtOptionName(argument);
         if (std::ranges::any_of(QtAttachedOptions, [name](std::string_view prefix) {

@@ -40,7 +40,8 @@ struct TCommandLine {
     std::optional<std::string> Display;   // the argument of -display, if given
 };
 
-// The arguments after the program's name.
+// The arguments after the program's name. Of --help and --version, the first given counts; an
+// argument at fault anywhere, beside them too, makes the action Fail.
 TCommandLine ParseCommandLine(std::span<const char* const> arguments);
 
 // Text as the user typed it, in single quotes, on one line: control characters (C0, DEL and C1)

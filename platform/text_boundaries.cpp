@@ -44,18 +44,25 @@ bool LongerThan(QStringView text, qsizetype limit) {
     if (text.size() > 2 * limit) {
         return true;
     }
+    return CodePointCount(text) > limit;
+}
+
+qsizetype CodePointCount(QStringView text) {
     qsizetype pairs = 0;
     for (qsizetype index = 1; index < text.size(); ++index) {
         pairs += SplitsPair(text, index) ? 1 : 0;
     }
-    return text.size() - pairs > limit;
+    return text.size() - pairs;
 }
 
 // The boundaries at the ends of the stretch are kept only where they are the text's own ends: the
-// stretch may begin or end inside a character.
+// stretch may begin or end inside a character. It never begins or ends inside a surrogate pair,
+// whose lone half the rules would take for a character of its own, with a boundary beside it.
 TCharacterBoundaries::TCharacterBoundaries(QStringView text, qsizetype place) : text_(text) {
-    const qsizetype from = std::max<qsizetype>(0, place - Reach);
-    const qsizetype to = std::min(text.size(), place + Reach);
+    qsizetype from = std::max<qsizetype>(0, place - Reach);
+    qsizetype to = std::min(text.size(), place + Reach);
+    from -= SplitsPair(text, from) ? 1 : 0;
+    to += SplitsPair(text, to) ? 1 : 0;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data() + from, to - from);
     for (qsizetype at = 0; at != -1; at = finder.toNextBoundary()) {
         const qsizetype index = from + at;

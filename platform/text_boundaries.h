@@ -17,6 +17,9 @@ QString LeadingPart(const QString& text, qsizetype length);
 // True when text holds more than `limit` code points; looks at no more than 2 * limit units.
 bool LongerThan(QStringView text, qsizetype limit);
 
+// The number of code points in text: a surrogate pair counts once.
+qsizetype CodePointCount(QStringView text);
+
 class TCharacterBoundaries {
   public:
     // How far either side of the place the boundaries are looked for: a multiple of four, so that

@@ -774,6 +774,14 @@ Probleme melden unter %2
         <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
         <translation>Die Regeln von NIM, das Spielen mit Maus und Tastatur, alle Tasten und Informationen über NIM</translation>
     </message>
+    <message>
+        <source>No web browser could be opened. To report a problem, copy this address into one:</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden. Um ein Problem zu melden, kopieren Sie diese Adresse in einen Browser:</translation>
+    </message>
+    <message>
+        <source>Address for reports</source>
+        <translation>Adresse für Fehlermeldungen</translation>
+    </message>
 </context>
 <context>
     <name>TKeyTable</name>
@@ -1090,6 +1098,16 @@ Oder klicke unten auf
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message numerus="yes">
+        <source>%1… and %Ln more characters</source>
+        <translation>
+            <numerusform>%1… und %Ln weiteres Zeichen</numerusform>
+            <numerusform>%1… und %Ln weitere Zeichen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,16 @@
     </message>
 </context>
 <context>
+    <name>TStringGrid</name>
+    <message numerus="yes">
+        <source>%1… and %Ln more characters</source>
+        <translation>
+            <numerusform>%1… and %Ln more character</numerusform>
+            <numerusform>%1… and %Ln more characters</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TUserSettings</name>
     <message numerus="yes">
         <source>%1 and %n more</source>

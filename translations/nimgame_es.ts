@@ -774,6 +774,14 @@ Para informar de un problema: %2
         <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
         <translation>Las reglas de NIM, cómo jugar con el ratón y el teclado, todas las teclas e información sobre NIM</translation>
     </message>
+    <message>
+        <source>No web browser could be opened. To report a problem, copy this address into one:</source>
+        <translation>No se pudo abrir ningún navegador web. Para informar de un problema, copie esta dirección en uno:</translation>
+    </message>
+    <message>
+        <source>Address for reports</source>
+        <translation>Dirección para informar de problemas</translation>
+    </message>
 </context>
 <context>
     <name>TKeyTable</name>
@@ -1090,6 +1098,16 @@ de abajo.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message numerus="yes">
+        <source>%1… and %Ln more characters</source>
+        <translation>
+            <numerusform>%1… y %Ln carácter más</numerusform>
+            <numerusform>%1… y %Ln caracteres más</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -774,6 +774,14 @@ Signalez un problème à l’adresse %2
         <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
         <translation>Les règles de NIM, comment jouer à la souris et au clavier, toutes les touches, et à propos de NIM</translation>
     </message>
+    <message>
+        <source>No web browser could be opened. To report a problem, copy this address into one:</source>
+        <translation>Aucun navigateur web n’a pu être ouvert. Pour signaler un problème, copiez cette adresse dans un navigateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Address for reports</source>
+        <translation>Adresse pour signaler un problème</translation>
+    </message>
 </context>
 <context>
     <name>TKeyTable</name>
@@ -1089,6 +1097,16 @@ Ou cliquez sur le bouton
     <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message numerus="yes">
+        <source>%1… and %Ln more characters</source>
+        <translation>
+            <numerusform>%1… et %Ln caractère de plus</numerusform>
+            <numerusform>%1… et %Ln caractères de plus</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -782,6 +782,14 @@ Report a problem at %2
         <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
         <translation>Правила NIM, игра мышью и с клавиатуры, все клавиши и сведения о NIM</translation>
     </message>
+    <message>
+        <source>No web browser could be opened. To report a problem, copy this address into one:</source>
+        <translation>Не удалось открыть веб-браузер. Чтобы сообщить о проблеме, скопируйте этот адрес в браузер:</translation>
+    </message>
+    <message>
+        <source>Address for reports</source>
+        <translation>Адрес для сообщений о проблемах</translation>
+    </message>
 </context>
 <context>
     <name>TKeyTable</name>
@@ -1104,6 +1112,17 @@ button below.</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message numerus="yes">
+        <source>%1… and %Ln more characters</source>
+        <translation>
+            <numerusform>%1… и ещё %Ln символ</numerusform>
+            <numerusform>%1… и ещё %Ln символа</numerusform>
+            <numerusform>%1… и ещё %Ln символов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "ui/U_Main.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -136,6 +138,13 @@ void TForm1::CreateControls() {
     PlayList->setSelectionMode(QAbstractItemView::SingleSelection);
     PlayList->setUniformItemSizes(true);
     layout->AddControl(PlayList, {248, 308, 385, 117}, akRight | akBottom);
+    // A list frames its current line to show the focus, and an empty log has none: it shows a
+    // focus frame around itself while it has the keyboard.
+    auto* logFocusFrame = new QFocusFrame(this);
+    connect(qApp, &QApplication::focusChanged, PlayList,
+            [log = PlayList, logFocusFrame](QWidget*, QWidget* now) {
+                logFocusFrame->setWidget(now == log ? log : nullptr);
+            });
 
     RestoreBtn = Named(new QPushButton(TGameTexts::RestoreCaption(), this), "RestoreBtn");
     layout->AddControl(RestoreBtn, {8, 342, 217, 25}, akLeft | akTop);

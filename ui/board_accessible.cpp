@@ -209,7 +209,7 @@ class TBoardAccessible : public QAccessibleWidget {
         }
         seen_ = std::move(now);
         for (const TPlace place : std::exchange(leaving_, {})) {
-            static_cast<TTokenAccessible*>(Token(place))->SetLeaving(false);
+            ForgetLeavingToken(place);
         }
         if (!QAccessible::isActive()) {
             return;
@@ -256,9 +256,9 @@ class TBoardAccessible : public QAccessibleWidget {
     TBoardPanel* Panel() const { return static_cast<TBoardPanel*>(widget()); }
 
     // The interface of the token at place, made and registered with Qt's cache on first demand and
-    // kept while the panel lives: there are at most as many as places on a board, and each looks
-    // its token up afresh, so none is ever deleted while a caller (such as its own press) still
-    // runs.
+    // kept while its place holds a token (see ForgetLeavingToken): there are at most as many as
+    // places on a board, and each looks its token up afresh, so none is deleted while a caller
+    // (such as its own press, which never takes a token) still runs.
     QAccessibleInterface* Token(TPlace place) const {
         if (const auto found = tokens_.find(place); found != tokens_.end()) {
             if (QAccessibleInterface* token = QAccessible::accessibleInterface(found->second)) {
@@ -268,6 +268,25 @@ class TBoardAccessible : public QAccessibleWidget {
         auto* token = new TTokenAccessible(Panel(), place);
         tokens_[place] = QAccessible::registerAccessibleInterface(token);
         return token;
+    }
+
+    // A token told gone at the last change: its interface goes too, unless its place holds a
+    // token again, so that a question about it later finds no interface rather than an invalid
+    // one (which Qt's AT-SPI bridge answers with a warning on standard error).
+    void ForgetLeavingToken(TPlace place) {
+        const auto found = tokens_.find(place);
+        auto* token =
+            found != tokens_.end()
+                ? static_cast<TTokenAccessible*>(QAccessible::accessibleInterface(found->second))
+                : nullptr;
+        if (token == nullptr) {
+            return;
+        }
+        token->SetLeaving(false);
+        if (!token->OnBoard()) {
+            QAccessible::deleteAccessibleInterface(found->second);
+            tokens_.erase(found);
+        }
     }
 
     void ForgetTokens() {

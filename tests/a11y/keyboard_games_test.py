@@ -10,7 +10,9 @@ turn box, the move log and the result.
   tree search of the test's own.
 - "Computer vs. Human": the computer opens from a board it wins, and wins against hinted moves.
 - Learning: in "Human vs. Computer" the player takes two hinted moves, undoes twice (back to the
-  start, every token in its place), redoes once and wins with hints (H, then T) alone.
+  start, every token in its place), redoes once and wins with hints (H, then T) alone. After the
+  two moves the test asks after every token of the first board, as a screen reader may ask late
+  after a token it heard go: no warning may follow.
 - Coach: in "Human vs. Computer" the player opens the coach with C and wins by playing, each turn,
   the first winning move the coach's verdict line lists; after each of the computer's replies the
   announcement ends with the same verdict in short.
@@ -153,14 +155,32 @@ def keyboard_game(session, last_taker_loses):
     check(game.result() == "Human wins!", f"{label}: the result is {game.result()!r}")
 
 
+def ask_after_tokens(session, game, held):
+    """Asks after every token held from an earlier board, as a screen reader may well after it
+    heard them go: those still on the board answer with their names, those taken answer nothing,
+    and the game prints no warning about them (checked as the session ends)."""
+    named = 0
+    for token in held:
+        try:
+            token.getState()
+            named += 1 if token_place(token.name) else 0
+        except Exception:  # a token taken may be gone from the bus
+            pass
+    check(named == game.board.childCount,
+          f"asked after the tokens of the first board, the {game.board.childCount} still on it "
+          f"answer ({named})")
+
+
 def learning_game(session):
     choose_by_keyboard(session, last_taker_loses=False)
     game = Game(session)
     game.wait_for_board()
     start = game.places()
+    held = [game.board.getChildAtIndex(index) for index in range(game.board.childCount)]
     for rounds in (1, 2):
         session.key("h", "t")
         game.wait_for_reply(2 * rounds - 2, f"hinted round {rounds}")
+    ask_after_tokens(session, game, held)
     after_first = game.lines()[:2]
     session.key("ctrl+z")
     game.wait_for_human(2, "the first undo")

@@ -2,8 +2,9 @@
 # Runs the game's binary with one command line or display setting at a time, with no display in
 # reach, and checks its exit code and the first line it prints (and that a failure prints one
 # line only: no Qt abort, no advice to reinstall). A case may send standard output to /dev/full
-# (STDOUT_TO=/dev/full check ...): help and version must then fail with one line. With
-# FIRST_LINE=pattern, the expected first line is a shell pattern.
+# (STDOUT_TO=/dev/full check ...) or into a pipe whose reader has gone (STDOUT_TO=closed-pipe, as
+# `nimgame --help | true` once `true` has ended): help and version must then fail with one line.
+# With FIRST_LINE=pattern, the expected first line is a shell pattern.
 # Usage: run_command_line_test.sh <path-to-nimgame> <version> <translations-folder>. Prints a line
 # per case and exits 1 if any case fails.
 set -u
@@ -19,6 +20,16 @@ failures=0
 workdir=$(mktemp -d) || exit 1
 trap 'rm -rf "$workdir"' EXIT
 
+# Runs a command with its standard output a pipe nobody reads any more, and SIGPIPE at its default
+# as a shell leaves it, so that a write kills a program that does not see to it.
+closed_stdout=(python3 -c '
+import os, signal, sys
+reader, writer = os.pipe()
+os.close(reader)
+os.dup2(writer, 1)
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+os.execvp(sys.argv[1], sys.argv[1:])')
+
 # check NAME EXPECTED_CODE STREAM EXPECTED_FIRST_LINE LINE_COUNT -- ENV_SETTINGS... -- ARGUMENTS...
 # STREAM is stdout or stderr; the other stream must stay empty. LINE_COUNT is the number of lines
 # expected on STREAM, or "any".
@@ -33,10 +44,15 @@ check() {
     shift
     # No display and no session of any kind, and English: only what the case sets.
     : >"$workdir/stdout"
+    local stdout_to=${STDOUT_TO:-$workdir/stdout} wrapper=()
+    if [[ $stdout_to == closed-pipe ]]; then
+        stdout_to=$workdir/stdout
+        wrapper=("${closed_stdout[@]}")
+    fi
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
         -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
-        "${settings[@]}" timeout 20 "$nimgame" "$@" \
-        </dev/null >"${STDOUT_TO:-$workdir/stdout}" 2>"$workdir/stderr"
+        "${settings[@]}" timeout 20 "${wrapper[@]}" "$nimgame" "$@" \
+        </dev/null >"$stdout_to" 2>"$workdir/stderr"
     local code=$?
     local other=stderr
     [[ $stream == stderr ]] && other=stdout
@@ -72,6 +88,10 @@ check "-h beside Qt options" 0 stdout "Usage: nimgame [OPTION]..." any -- -- -st
 check "--version" 0 stdout "nimgame (NIM) $version" 1 -- -- --version
 check "unknown option" 2 stderr "nimgame: unknown option '--frobnicate' $see_help" 1 -- -- \
     --frobnicate
+check "unknown option after --version" 2 stderr "nimgame: unknown option '--bogus' $see_help" 1 \
+    -- -- --version --bogus
+check "unknown option after --help" 2 stderr "nimgame: unknown option '--bogus' $see_help" 1 -- \
+    -- --help --bogus
 check "Qt option without its argument" 2 stderr \
     "nimgame: option '-platform' needs an argument $see_help" 1 -- -- -platform
 check "stray argument" 2 stderr "nimgame: unexpected argument 'board.txt' $see_help" 1 -- -- \
@@ -82,6 +102,10 @@ STDOUT_TO=/dev/full check "--help, output lost" 1 stderr \
     "nimgame: write error: No space left on device" 1 -- LC_ALL=C -- --help
 STDOUT_TO=/dev/full check "--version, output lost" 1 stderr \
     "nimgame: write error: No space left on device" 1 -- LC_ALL=C -- --version
+STDOUT_TO=closed-pipe check "--help, reader gone" 1 stderr \
+    "nimgame: write error: Broken pipe" 1 -- LC_ALL=C -- --help
+STDOUT_TO=closed-pipe check "--version, reader gone" 1 stderr \
+    "nimgame: write error: Broken pipe" 1 -- LC_ALL=C -- --version
 check "no display" 1 stderr "nimgame: no display is available (DISPLAY, WAYLAND_DISPLAY and \
 QT_QPA_PLATFORM are unset); start NIM from a desktop session." 1 -- --
 check "stale DISPLAY" 1 stderr "nimgame: cannot open the display (DISPLAY=':9999', \

@@ -68,6 +68,42 @@ TEST_F(TakeBackTest, TwoHumansUndoOneMoveAtATimeAndRedoInOrder) {
     EXPECT_EQ(events.Log.back(), (TMoveMade{Human2, 0, 1}));
 }
 
+// The move taken back and replaced is gone for good: taking back the new move returns to the board
+// before it, without the replaced move, and only the new move can be made again.
+TEST_F(TakeBackTest, ANewMoveAfterUndoReplacesTheMovesThatCouldBeMadeAgain) {
+    Start({"5", "0", "3", "0", "0"});
+    Take(0, 1, 1);
+    const TSnapshot afterFirst = Snapshot();
+    Take(2, 0, 2);
+    game.Undo();
+    Take(0, 0, 0);
+    const TSnapshot afterNew = Snapshot();
+
+    game.Undo();
+    EXPECT_EQ(Snapshot(), afterFirst);
+    EXPECT_EQ(Sizes(), (TSizes{4, 0, 3, 0, 0}));
+    game.Redo();
+    EXPECT_EQ(Snapshot(), afterNew);
+    EXPECT_FALSE(game.CanRedo());
+}
+
+// A new game counts none of the moves of the game before it as done: its one move taken back, the
+// board is the one it started on and nothing more can be taken back.
+TEST_F(TakeBackTest, ANewGameCountsNoMoveOfTheGameBefore) {
+    Start({"5", "0", "3", "0", "0"});
+    Take(0, 0, 0);
+    Take(2, 0, 0);
+    Restart();
+    const TSnapshot start = Snapshot();
+    Take(0, 0, 1);
+
+    game.Undo();
+    EXPECT_EQ(Snapshot(), start);
+    EXPECT_FALSE(game.CanUndo());
+    game.Undo();
+    EXPECT_EQ(Snapshot(), start);
+}
+
 TEST_F(TakeBackTest, AgainstTheComputerUndoTakesBackTheReplyAndTheMoveBeforeIt) {
     Start({"3", "4", "5", "0", "0"}, TPairing::HumanVsComputer);
     const TSnapshot start = Snapshot();

@@ -1,18 +1,26 @@
 // The help window: one per owner, brought to the front each time it is asked for, closed by
 // Escape (over a real main window, whose own Escape must not get in the way) and by its Close
 // button, scrolling when small, and holding, as a screen reader reads it, every key of the key
-// table in the table's order beside the rules, the version, the licence and the address for
-// reports.
+// table in the table's order and a line each, beside the rules, the version, the licence and the
+// address for reports, whose link opens in a browser or, with none, shows the address.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QUrl>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "ui/help_text.h"
 #include "ui/help_window.h"
@@ -141,6 +149,91 @@ TEST_F(HelpWindowTest, ReadsEveryKeyOfTheTableInOrderWithTheRulesAndAbout) {
           "version 9.8.7", "MIT License", IssuesAddress}) {
         EXPECT_TRUE(text.contains(QLatin1String(phrase))) << "missing: " << phrase;
     }
+}
+
+// The key table as a screen reader reads it: a line a key, the key and what it does parted by
+// blank space, under a line of the headings; no cell markers (U+FDD0, U+FDD1) anywhere.
+TEST_F(HelpWindowTest, ReadsTheKeyTableAsALineAKeyWithWhatItDoes) {
+    const QString text = ReadAloud(ShowHelpWindow(owner).Text());
+    EXPECT_FALSE(text.contains(QChar(0xFDD0))) << "a cell marker in the text read";
+    EXPECT_FALSE(text.contains(QChar(0xFDD1))) << "a frame's end marker in the text read";
+    const auto line = [](const QString& key, const QString& doing) {
+        return QRegularExpression(
+            QStringLiteral("^%1\\s+%2$")
+                .arg(QRegularExpression::escape(key), QRegularExpression::escape(doing)),
+            QRegularExpression::MultilineOption);
+    };
+    EXPECT_TRUE(text.contains(line("Keys", "What they do")));
+    for (const TKeyBinding& binding : MainWindowKeys()) {
+        const QString key = QString::fromUtf8(binding.KeysLabel.data(), binding.KeysLabel.size());
+        const QString doing = QString::fromUtf8(binding.Help.data(), binding.Help.size());
+        EXPECT_TRUE(text.contains(line(key, doing))) << "no line of its own: " << binding.KeysLabel;
+    }
+}
+
+// The link to where problems are reported, taken by keyboard: opened by the web browser where one
+// can open it; otherwise the address stands under the text, selected and with the keyboard, for
+// copying.
+TEST_F(HelpWindowTest, TheReportLinkOpensInTheBrowserOrShowsTheAddress) {
+    for (const bool browserOpens : {true, false}) {
+        SCOPED_TRACE(browserOpens ? "a browser opens" : "no browser");
+        QList<QUrl> opened;
+        auto help = std::make_unique<THelpWindow>(&owner, [&](const QUrl& address) {
+            opened << address;
+            return browserOpens;
+        });
+        help->ShowAndRaise();
+        ASSERT_TRUE(BecomesActive(*help));
+        QTest::keyClick(help->Text(), Qt::Key_Tab);
+        QTest::keyClick(help->Text(), Qt::Key_Return);
+
+        EXPECT_EQ(opened, QList<QUrl>{QUrl(QString::fromLatin1(IssuesAddress))});
+        QLineEdit* shown = help->ShownAddress();
+        if (browserOpens) {
+            EXPECT_EQ(shown, nullptr);
+            continue;
+        }
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(shown->isReadOnly());
+        EXPECT_EQ(shown->selectedText(), QString::fromLatin1(IssuesAddress));
+        EXPECT_EQ(QApplication::focusWidget(), shown);
+        EXPECT_FALSE(shown->accessibleName().isEmpty());
+    }
+}
+
+std::vector<QString>& ReceivedMessages() {
+    static std::vector<QString> received;
+    return received;
+}
+
+void RecordMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+    ReceivedMessages().push_back(text);
+}
+
+// Where no program can open a web address (none on the path, no $BROWSER), nothing is asked of Qt,
+// which would say so on standard error and open nothing.
+TEST(OpenInWebBrowser, WithNoBrowserOpensNothingAndPrintsNothing) {
+    const QTemporaryDir emptyFolder;
+    const std::pair<const char*, QByteArray> saved[] = {
+        {"PATH", qgetenv("PATH")},
+        {"BROWSER", qgetenv("BROWSER")},
+        {"DEFAULT_BROWSER", qgetenv("DEFAULT_BROWSER")}};
+    qputenv("PATH", QFile::encodeName(emptyFolder.path()));
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    const QtMessageHandler before = qInstallMessageHandler(&RecordMessage);
+
+    const bool opened = OpenInWebBrowser(QUrl(QString::fromLatin1(IssuesAddress)));
+
+    qInstallMessageHandler(before);
+    for (const auto& [name, value] : saved) {
+        if (!value.isEmpty()) {
+            qputenv(name, value);
+        }
+    }
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(ReceivedMessages(), std::vector<QString>{});
 }
 
 // Every caption and item of the game window's controls, read in the help exactly as the window

@@ -1,7 +1,7 @@
 // Tests of the command line: one table of argument lists and what each must give (run with Qt's
-// options left for Qt, help, version, or the program's one-line error naming the culprit, control
-// characters escaped), the start-up lines built from the display settings, and the platform
-// warnings the display-open guard holds while the display opens.
+// options left for Qt, help, version, or the program's one-line error naming the culprit wherever
+// it stands, control characters escaped), the start-up lines built from the display settings, and
+// the platform warnings the display-open guard holds while the display opens.
 #include "platform/command_line.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,9 @@ TEST(ParseCommandLine, ReadsOwnOptionsPassesQtsOnAndNamesTheFirstFault) {
         {{"-h"}, ShowHelp, ""},
         {{"--version"}, ShowVersion, ""},
         {{"-style", "Fusion", "--help"}, ShowHelp, ""},
+        {{"--help", "-reverse", "-style", "Fusion"}, ShowHelp, ""},
+        {{"--version", "--help"}, ShowVersion, ""},
+        {{"-h", "--version"}, ShowHelp, ""},
         // Qt's options, with one or two dashes, with their argument where they take one, even
         // an argument that looks like an option.
         {{"-platform", "offscreen"}, Run, ""},
@@ -47,6 +50,10 @@ TEST(ParseCommandLine, ReadsOwnOptionsPassesQtsOnAndNamesTheFirstFault) {
         // Faults, the first one counting.
         {{"--bogus"}, Fail, "unknown option '--bogus'"},
         {{"-x", "--help"}, Fail, "unknown option '-x'"},
+        {{"--version", "--bogus"}, Fail, "unknown option '--bogus'"},
+        {{"--help", "--bogus"}, Fail, "unknown option '--bogus'"},
+        {{"-h", "board.txt"}, Fail, "unexpected argument 'board.txt'"},
+        {{"--version", "-style"}, Fail, "option '-style' needs an argument"},
         {{"-platforms", "xcb"}, Fail, "unknown option '-platforms'"},
         {{"---reverse"}, Fail, "unknown option '---reverse'"},
         {{"-help"}, Fail, "unknown option '-help'"},

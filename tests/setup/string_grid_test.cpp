@@ -2,7 +2,7 @@
 // byte for byte, lines added empty, and the cell editor storing what is typed as it is typed, caret
 // and length unharmed, keeping a text of megabytes whole while it paints and lays out only a
 // bounded part of it, and editing whole characters of any Unicode (a table of edits, one of what a
-// long text's window shows); what assistive technology finds of an open editor.
+// long text's window shows); what assistive technology finds of a cell and of an open editor.
 #include "platform/string_grid.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -57,6 +59,9 @@ const QString Flags = QString::fromUtf8(
 const QString Family =
     QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
 const QString AccentedE = QString::fromUtf8("e\xCC\x81");  // e and a combining acute accent
+// A combining mark from outside the Basic Multilingual Plane, a surrogate pair in UTF-16: U+1D167
+// MUSICAL SYMBOL COMBINING TREMOLO-1.
+const QString FarMark = QString::fromUtf8("\xF0\x9D\x85\xA7");
 
 QString Repeated(const QString& part, int times) {
     return part.repeated(times);
@@ -337,6 +342,32 @@ TEST_F(StringGridTest, TheCellEditorEditsWholeCharactersAndCountsThemForItsLimit
              Type(&e, "x");
          },
          longText + "e" + Repeated(AccentedE.right(1), 299) + "x" + AccentedE.right(1), true},
+        {"Left in a letter with hundreds of marks from outside the BMP",
+         longText + "e" + Repeated(FarMark, 300),
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_End);
+             Click(&e, Qt::Key_Left);
+             Type(&e, "x");
+         },
+         longText + "e" + Repeated(FarMark, 299) + "x" + FarMark, true},
+        {"Backspace in a letter with hundreds of marks from outside the BMP",
+         longText + "e" + Repeated(FarMark, 300),
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_End);
+             Click(&e, Qt::Key_Backspace);
+             Click(&e, Qt::Key_Backspace);
+         },
+         longText + "e" + Repeated(FarMark, 298), true},
+        // The stretch looked at from the start ends inside a pair: its lone half is no character.
+        {"Right in a letter with hundreds of marks from outside the BMP",
+         "e" + Repeated(FarMark, 300) + longText,
+         [](TCellEditor& e) {
+             Click(&e, Qt::Key_Home);
+             Click(&e, Qt::Key_Right);
+             Click(&e, Qt::Key_Right);
+             Type(&e, "x");
+         },
+         "e" + FarMark + "x" + Repeated(FarMark, 299) + longText, true},
         {"exactly the limit, in emoji", Repeated(Emoji, TCellEditor::LongText),
          [](TCellEditor& e) { Click(&e, Qt::Key_End); }, Repeated(Emoji, TCellEditor::LongText),
          false},
@@ -449,6 +480,50 @@ TEST_F(StringGridTest, TakesTextsLongerThanALineEditorsUsualLimit) {
     const std::string stored = grid.Cells(2, 1);
     EXPECT_EQ(stored.size(), 40002u);
     EXPECT_EQ(stored.substr(39998), "77yz");
+}
+
+// A cell is named by what it shows: a text longer than that by its first 256 UTF-16 units (never
+// half an emoji) and the number of characters after them, with the locale's digit grouping; the
+// name follows every change of the text, from a paste of 3,000,000 characters in the editor to a
+// short text again.
+TEST_F(StringGridTest, ACellIsNamedByWhatItShows) {
+    const auto restoreLocale = qScopeGuard([locale = QLocale()] { QLocale::setDefault(locale); });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    grid.SetCells(2, 2, std::string(300, '4'));  // before assistive technology first asks
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    const auto name = [&](int col, int row) {
+        return table->tableInterface()->cellAt(row, col)->text(QAccessible::Name).toStdString();
+    };
+    EXPECT_EQ(name(2, 2), std::string(256, '4') + "\u2026 and 44 more characters");
+
+    const struct {
+        QString Text;
+        QString Name;
+    } cases[] = {
+        {"12", "12"},
+        {QString(256, '5'), QString(256, '5')},
+        {QString(257, '5'), QString(256, '5') + "\u2026 and 1 more character"},
+        {QString(255, '7') + Emoji + QString(1000, '8'),
+         QString(255, '7') + "\u2026 and 1,001 more characters"},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text.size());
+        grid.SetCells(1, 1, c.Text.toStdString());
+        EXPECT_EQ(name(1, 1), c.Name.toStdString());
+    }
+
+    QGuiApplication::clipboard()->setText(QString(3'000'000, '5'));
+    QLineEdit* editor = OpenEditor(grid, 1, 3);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name(1, 3), std::string(256, '5') + "\u2026 and 2,999,744 more characters");
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "9");
+    EXPECT_EQ(name(1, 3), "9");
 }
 
 // A screen reader asks every object where it sits: its accessible parent, and its index there,

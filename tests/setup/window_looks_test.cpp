@@ -1,7 +1,8 @@
 // How the windows sit on the screen and read under the system's look: where a window opens on
 // screens large and small, the main window and the help window on a small screen, the setup
 // dialog's owner window (its transient parent, which gets the keyboard focus back when the dialog
-// closes), and texts that keep to their boxes under the system font. The whole set also runs under
+// closes), texts that keep to their boxes under the system font (a wrapped label's longest word
+// within its width too), and the focus frame of the empty move log. The whole set also runs under
 // a wide font (wide-font.conf), and the small-screen cases on a small screen (small-screen.json;
 // see CMakeLists.txt).
 #include <gtest/gtest.h>
@@ -106,6 +107,26 @@ TEST(FitFont, ALineTakesTheLargestSizeThatFitsAndNeverGoesBelowTheFloor) {
     EXPECT_EQ(ShrinkFontToFit(font, Floor, line, 1).pixelSize(), Floor);
 }
 
+// A word-wrapped label whose one word is wider than its box, in a box tall enough for many lines:
+// the height alone would fit, so the font shrinks until the word fits the width.
+TEST(FitFont, AWrappedLabelShrinksUntilItsLongestWordFitsTheWidth) {
+    QLabel label(QStringLiteral("Counterclockwise"));
+    label.setWordWrap(true);
+    QFont font = label.font();
+    font.setPixelSize(20);
+    label.setFont(font);
+    const int natural = QFontMetrics(font).horizontalAdvance(label.text());
+    label.resize(natural * 2 / 3, 200);
+    constexpr int Floor = 6;
+
+    ShrinkFontToFit(label, Floor);
+
+    EXPECT_LT(label.font().pixelSize(), 20);
+    EXPECT_GT(label.font().pixelSize(), Floor);
+    EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()),
+              label.contentsRect().width());
+}
+
 class LooksTest : public WindowTest {};
 
 TEST_F(LooksTest, TheSetupDialogBelongsToTheMainWindowWhichGetsTheFocusBack) {
@@ -126,6 +147,23 @@ TEST_F(LooksTest, TheSetupDialogBelongsToTheMainWindowWhichGetsTheFocusBack) {
                QGuiApplication::focusWindow() == form.windowHandle();
     }));
     EXPECT_TRUE(form.isAncestorOf(QApplication::focusWidget()));
+}
+
+// The empty move log, reached by Tab as a player reaches it, shows that it has the keyboard focus:
+// the log and its surroundings look different from when the focus is elsewhere.
+TEST_F(LooksTest, TheEmptyMoveLogShowsAFocusFrameWhileItHasTheKeyboard) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(form.PlayList->count(), 0);
+    const QRect around = form.PlayList->geometry().adjusted(-4, -4, 4, 4);
+    form.TakeBtn->setFocus();
+    const QImage unfocused = form.grab(around).toImage();
+    while (QApplication::focusWidget() != form.PlayList) {
+        ASSERT_TRUE(form.isAncestorOf(QApplication::focusWidget()));
+        PressInFocus(Qt::Key_Tab);
+    }
+    EXPECT_NE(form.grab(around).toImage(), unfocused);
+    form.TakeBtn->setFocus();
+    EXPECT_EQ(form.grab(around).toImage(), unfocused);
 }
 
 // Under a wide font the instruction above Take, the grid's headings and the note all keep to
