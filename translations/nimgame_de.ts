@@ -604,6 +604,10 @@ Probleme melden unter %2
         <source>Five rows of round tokens lie on the board. The players take turns; a turn takes one or more tokens from a single row.</source>
         <translation>Auf dem Spielbrett liegen fünf Reihen runder Spielsteine. Die Spieler ziehen abwechselnd; ein Zug nimmt einen oder mehrere Spielsteine aus einer einzigen Reihe.</translation>
     </message>
+    <message>
+        <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
+        <translation>Die Tasten des Spiels wirken auch im Hilfe-, Trainer- und Statistikfenster, außer den Tasten, die diese Fenster selbst verwenden: Dort schließt &lt;b&gt;Esc&lt;/b&gt; das Fenster, und &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Leertaste&lt;/b&gt;, &lt;b&gt;Eingabe&lt;/b&gt; und &lt;b&gt;Enter&lt;/b&gt; wirken innerhalb des Fensters.</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

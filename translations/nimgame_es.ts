@@ -604,6 +604,10 @@ Para informar de un problema: %2
         <source>Five rows of round tokens lie on the board. The players take turns; a turn takes one or more tokens from a single row.</source>
         <translation>En el tablero hay cinco filas de fichas redondas. Los jugadores se turnan; en cada turno se retiran una o más fichas de una sola fila.</translation>
     </message>
+    <message>
+        <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
+        <translation>Las teclas del juego funcionan también en las ventanas de ayuda, del entrenador y de estadísticas, salvo las teclas que usan esas mismas ventanas: allí &lt;b&gt;Esc&lt;/b&gt; cierra la ventana, y &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Espacio&lt;/b&gt; e &lt;b&gt;Intro&lt;/b&gt; actúan dentro de ella.</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

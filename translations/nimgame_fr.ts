@@ -604,6 +604,10 @@ Signalez un problème à l’adresse %2
         <source>Five rows of round tokens lie on the board. The players take turns; a turn takes one or more tokens from a single row.</source>
         <translation>Cinq rangées de jetons ronds sont posées sur le plateau. Les joueurs jouent à tour de rôle&#xa0;; à chaque tour, on prend un ou plusieurs jetons dans une seule rangée.</translation>
     </message>
+    <message>
+        <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
+        <translation>Les touches du jeu fonctionnent aussi dans les fenêtres d’aide, de l’entraîneur et des statistiques, sauf les touches que ces fenêtres utilisent elles-mêmes&#xa0;: là, &lt;b&gt;Échap&lt;/b&gt; ferme la fenêtre, et &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Espace&lt;/b&gt;, &lt;b&gt;Entrée&lt;/b&gt; et &lt;b&gt;Entrée du pavé numérique&lt;/b&gt; agissent dans la fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

@@ -612,6 +612,10 @@ Report a problem at %2
         <source>Five rows of round tokens lie on the board. The players take turns; a turn takes one or more tokens from a single row.</source>
         <translation>На доске лежат пять рядов круглых фишек. Игроки ходят по очереди; за один ход берут одну или несколько фишек из одного ряда.</translation>
     </message>
+    <message>
+        <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
+        <translation>Клавиши игры работают и в окнах справки, тренера и статистики, кроме клавиш, которые эти окна используют сами: там &lt;b&gt;Escape&lt;/b&gt; закрывает окно, а &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Пробел&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; и &lt;b&gt;Enter&lt;/b&gt; действуют внутри окна.</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

@@ -119,7 +119,6 @@ class TForm1 : public QWidget, private TGameEvents {
     void ShowHelp();
     void ToggleCoach();
     void KeepCoachSettings();
-    bool CoachTakesKeptPlace();
     void ReopenCoachIfKeptOpen();
 
     TSetupDlg& setupDlg_;

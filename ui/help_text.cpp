@@ -120,6 +120,11 @@ QString MouseAndKeyboard() {
                "type (which starts a new game) and move through the move log.")) +
            Paragraph(QCoreApplication::translate(
                "THelpText",
+               "The game's keys work in the help, coach and statistics windows too, except the "
+               "keys these windows use themselves: there <b>Escape</b> closes the window, and "
+               "<b>Tab</b>, <b>Space</b>, <b>Return</b> and <b>Enter</b> act within it.")) +
+           Paragraph(QCoreApplication::translate(
+               "THelpText",
                "<b>Hint</b>: H marks the perfect move in your place and says whether it wins. "
                "<b>Undo</b>: Ctrl+Z takes back the last move; against the computer, it takes "
                "back the computer's reply and your move before it. <b>Redo</b>: Ctrl+Shift+Z or "

@@ -1,5 +1,5 @@
 // The main window's commands: one action per key of the key table, all of them shortcuts of the
-// main window alone (none while the setup dialog or the help window is the active window); the
+// main window and of the side windows beside it (none while the setup dialog is open); the
 // board's context menu, whose items come from the same table; the one dispatcher both run
 // through with the buttons, RunKeyCommand, which gives no command while the setup dialog is open;
 // and the side windows the commands open. Every command goes through the same handlers and engine
@@ -13,8 +13,8 @@
 //
 // The coach is made the first time it is shown, so that start-up does not pay for it, unless it
 // was open when the last run ended: then it opens with the first game. Whether it is open, its
-// check box and its size and place are kept in the user's settings; it opens beside the main
-// window, or at its kept place from the last run when that is clear of the board.
+// check box and its size and place are kept in the user's settings; it opens at the place the
+// player left it, or else beside the main window, like every side window.
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "platform/owned_window.h"
 #include "store/user_data.h"
 #include "ui/U_Main.h"
 #include "ui/announcer.h"
@@ -231,26 +230,19 @@ void TForm1::ToggleCoach() {
         coach_->close();
         return;
     }
-    bool keptPlaceTaken = false;
     if (coach_ == nullptr) {
         coach_ = new TCoachWindow(game_, this);
         coach_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keys keep playing the game
         connect(coach_, &TCoachWindow::ShowWinningMovesChanged, this, &TForm1::FollowGameInCoach);
         connect(coach_, &TCoachWindow::VisibilityChanged, this, &TForm1::FollowGameInCoach);
         KeepCoachSettings();
-        keptPlaceTaken = CoachTakesKeptPlace();
     }
     coach_->ShowGame();
     coach_->adjustSize();
-    const QRect board(Panel1->mapToGlobal(QPoint(0, 0)), Panel1->size());
-    if (!keptPlaceTaken ||
-        QRect(coach_->pos(), coach_->size() + FrameExtra(*this)).intersects(board)) {
-        coach_->PlaceBesideGame();
-    }
     coach_->show();
 }
 
-// The coach takes its kept check box, and keeps it and whether it is open.
+// The coach takes its kept check box, size and place, and keeps them and whether it is open.
 void TForm1::KeepCoachSettings() {
     if (userData_ == nullptr) {
         return;
@@ -265,13 +257,7 @@ void TForm1::KeepCoachSettings() {
             settings.SetCoachOpen(coach_->isVisible());
         }
     });
-}
-
-// The coach takes its size and place from the last run, and keeps them; whether there was a kept
-// place to take.
-bool TForm1::CoachTakesKeptPlace() {
-    return userData_ != nullptr &&
-           KeepWindowPlace(*coach_, userData_->Settings(), TKeptWindow::Coach);
+    KeepWindowPlace(*coach_, settings, TKeptWindow::Coach);
 }
 
 // At start-up, with the first game: the coach opens again if it was open when the last run ended.

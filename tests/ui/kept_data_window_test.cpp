@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "platform/owned_window.h"
 #include "store/user_data.h"
 #include "ui/coach_window.h"
 #include "ui/help_window.h"
@@ -227,8 +228,7 @@ TEST_F(KeptDataWindowTest, TheNextRunFindsTheLevelAndThePlacesButStartsAsDescrib
 }
 
 // The coach as the last run left it: open or not (made at start-up only when it was open), its
-// check box, and its place when that is clear of the board; a place over the board gives way to
-// one beside it.
+// check box, and the place the player chose, over the board too.
 TEST_F(KeptDataWindowTest, TheNextRunFindsTheCoachAsItWasLeft) {
     const auto coach = [&] { return form->Coach(); };
     QTest::keyClick(form.get(), Qt::Key_C);
@@ -248,10 +248,12 @@ TEST_F(KeptDataWindowTest, TheNextRunFindsTheCoachAsItWasLeft) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }))
         << "the keys still play the game";
 
-    coach()->setGeometry(QRect(Board().center(), coach()->size()));
+    const QRect overTheBoard(Board().topLeft() + QPoint(10, 10), coach()->size());
+    ASSERT_TRUE(form->screen()->availableGeometry().contains(overTheBoard));
+    coach()->setGeometry(overTheBoard);
     Run();
     ASSERT_NE(coach(), nullptr);
-    EXPECT_FALSE(coach()->frameGeometry().intersects(Board()));
+    EXPECT_EQ(coach()->geometry(), overTheBoard);
 
     QTest::keyClick(form.get(), Qt::Key_C);
     EXPECT_FALSE(coach()->isVisible());
@@ -260,6 +262,43 @@ TEST_F(KeptDataWindowTest, TheNextRunFindsTheCoachAsItWasLeft) {
     QTest::keyClick(form.get(), Qt::Key_C);
     ASSERT_NE(coach(), nullptr);
     EXPECT_TRUE(coach()->ShowMovesBox()->isChecked());
+}
+
+// A kept place is taken as it is while its title bar is on a screen; moved the least way that
+// brings the title bar into the screen's free area when it is not; and not taken at all when it
+// lies on no screen (the window then opens beside the game), its size kept in each case.
+TEST_F(KeptDataWindowTest, AKeptPlaceIsTakenOnlyWhereItsTitleBarCanBeReached) {
+    const QRect area = form->screen()->availableGeometry();
+    const QRect offTheTop(area.left() + 100, area.top() - 200, 400, 300);
+    const QRect offTheRight(area.right() - 75, area.top() + 50, 500, 300);
+    const QRect onNoScreen(area.right() + 2000, area.bottom() + 2000, 400, 300);
+    userData->Settings().SetWindowPlace(TKeptWindow::Help, offTheTop);
+    userData->Settings().SetWindowPlace(TKeptWindow::Statistics, offTheRight);
+    userData->Settings().SetWindowPlace(TKeptWindow::Coach, onNoScreen);
+    Run();
+    const QMargins frame = FrameMargins(*form);  // the stand-in for the side windows' own
+
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    auto* help = form->findChild<THelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->geometry(),
+              QRect(QPoint(offTheTop.left(), area.top() + frame.top()), offTheTop.size()));
+    help->close();
+
+    form->ShowStatistics();
+    EXPECT_EQ(
+        Statistics()->geometry(),
+        QRect(QPoint(area.right() + 1 - frame.right() - offTheRight.width(), offTheRight.top()),
+              offTheRight.size()));
+    Statistics()->close();
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_C);
+    ASSERT_NE(form->Coach(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Coach()));
+    EXPECT_TRUE(area.contains(form->Coach()->frameGeometry()))
+        << "coach at " << form->Coach()->x() << "," << form->Coach()->y();
 }
 
 }  // namespace
