@@ -159,6 +159,14 @@ Probleme melden unter %2
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Restore game</source>
+        <translation>Spiel neu starten</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTexts</name>
@@ -235,10 +243,6 @@ Probleme melden unter %2
         <translation>Markiere per Klick (oder Umschalt-Klick) beliebig viele Spielsteine einer Reihe. Mit „Nehmen“ schließt du deinen Zug ab.</translation>
     </message>
     <message>
-        <source>NIM, made by the NIM developers</source>
-        <translation>NIM, von den NIM-Entwicklern</translation>
-    </message>
-    <message>
         <source>Select tokens of one row on the board, then press Take</source>
         <translation>Markiere Spielsteine einer Reihe auf dem Spielbrett und drücke dann „Nehmen“</translation>
     </message>
@@ -289,6 +293,18 @@ Probleme melden unter %2
     <message>
         <source> · Computer: %1</source>
         <translation> · Computer: %1</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>Größengriff</translation>
+    </message>
+    <message>
+        <source>Drag to change the window&apos;s size</source>
+        <translation>Ziehen, um die Größe des Fensters zu ändern</translation>
+    </message>
+    <message>
+        <source>NIM, made by the NIM developers · %1: help and keys</source>
+        <translation>NIM, von den NIM-Entwicklern · %1: Hilfe und Tasten</translation>
     </message>
 </context>
 <context>
@@ -509,20 +525,12 @@ Probleme melden unter %2
         <translation>&lt;b&gt;C&lt;/b&gt; öffnet den Trainer neben dem Spiel und schließt ihn wieder. Er zeigt die Stellung des Spielers am Zug: jede Reihe und die Nim-Summe (die Größen der Reihen, verknüpft mit exklusivem Oder) in Binärschreibweise, ob dieser Spieler gegen perfektes Spiel gewinnen kann, jeden Gewinnzug und wie viele Züge das Spiel noch dauert, wenn der Gewinner es so schnell wie möglich beendet. Eine Stellung ist genau dann gewonnen, wenn ein Zug eine Nim-Summe von 0 hinterlässt; bei &lt;b&gt;Letzter Spielstein verliert&lt;/b&gt; lässt der Gewinnzug stattdessen eine ungerade Anzahl von Reihen mit je einem Spielstein übrig, sobald höchstens noch eine Reihe zwei oder mehr Spielsteine hat. Kreuze &lt;b&gt;Gewinnzüge auf dem Spielbrett zeigen&lt;/b&gt; an, um in deinem Zug die Spielsteine jedes Gewinnzugs von einem Quadrat umrahmt zu sehen. Solange der Trainer offen ist, hört ein Screenreader am Ende der Ansage jedes Zugs die Einschätzung des Trainers.</translation>
     </message>
     <message>
-        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
-        <translation>Ein Rechtsklick auf das Spielbrett oder den Fensterhintergrund, die &lt;b&gt;Menü&lt;/b&gt;-Taste und &lt;b&gt;Umschalt+F10&lt;/b&gt; öffnen ein Menü mit Tipp, Rückgängig, Wiederholen, dem Trainer, der Spielstärke des Computers (einem Untermenü der Stufen, in dem die aktuelle abgehakt ist), Statistik, Hilfe und Beenden, jeweils mit der zugehörigen Taste.</translation>
-    </message>
-    <message>
         <source>Every key of the game window:</source>
         <translation>Alle Tasten des Spielfensters:</translation>
     </message>
     <message>
         <source>Computer strength</source>
         <translation>Spielstärke des Computers</translation>
-    </message>
-    <message>
-        <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; a change of level starts a new game. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it, and a screen reader hears it as each game against the computer starts. A hint always shows the perfect move, whatever the level.</source>
-        <translation>Der Computer spielt auf einer von vier Stufen: &lt;b&gt;Perfekt&lt;/b&gt; (die Voreinstellung: Er macht nie einen Fehler), &lt;b&gt;Stark&lt;/b&gt;, &lt;b&gt;Mittel&lt;/b&gt; und &lt;b&gt;Anfänger&lt;/b&gt;. Bei jedem seiner Züge spielt „Stark“ in 85 von 100 Fällen den perfekten Zug, „Mittel“ in 60 und „Anfänger“ in 30; sonst macht er einen Zug, der zufällig aus allen erlaubten Zügen gezogen wird. &lt;b&gt;L&lt;/b&gt; wählt die nächste Stufe und &lt;b&gt;Umschalt+L&lt;/b&gt; die vorige; ein Wechsel der Stufe startet ein neues Spiel. Auch im Menü des Spielbretts lässt sich eine Stufe wählen, unter &lt;b&gt;Spielstärke des Computers&lt;/b&gt;. Solange die Stufe nicht „Perfekt“ ist, nennt die Statusleiste sie, und ein Screenreader hört sie zu Beginn jedes Spiels gegen den Computer. Ein Tipp zeigt immer den perfekten Zug, gleich auf welcher Stufe.</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -607,6 +615,14 @@ Probleme melden unter %2
     <message>
         <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
         <translation>Die Tasten des Spiels wirken auch im Hilfe-, Trainer- und Statistikfenster, außer den Tasten, die diese Fenster selbst verwenden: Dort schließt &lt;b&gt;Esc&lt;/b&gt; das Fenster, und &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Leertaste&lt;/b&gt;, &lt;b&gt;Eingabe&lt;/b&gt; und &lt;b&gt;Enter&lt;/b&gt; wirken innerhalb des Fensters.</translation>
+    </message>
+    <message>
+        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
+        <translation>Ein Rechtsklick auf das Spielbrett oder den Fensterhintergrund, die &lt;b&gt;Menü&lt;/b&gt;-Taste und &lt;b&gt;Umschalt+F10&lt;/b&gt; öffnen ein Menü mit „Neues Spiel“ und „Spiel neu starten“; Tipp, Rückgängig, Wiederholen und dem Trainer; der Spielstärke des Computers (einem Untermenü der Stufen, in dem die aktuelle abgehakt ist); sowie Statistik, Hilfe und Beenden, jeweils mit der zugehörigen Taste.</translation>
+    </message>
+    <message>
+        <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; in a game against the computer, a change of level starts a new game, while between two humans it waits for the next game against the computer. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it in a game against the computer, and a screen reader hears it as each such game starts. A hint always shows the perfect move, whatever the level.</source>
+        <translation>Der Computer spielt auf einer von vier Stufen: &lt;b&gt;Perfekt&lt;/b&gt; (die Voreinstellung: Er macht nie einen Fehler), &lt;b&gt;Stark&lt;/b&gt;, &lt;b&gt;Mittel&lt;/b&gt; und &lt;b&gt;Anfänger&lt;/b&gt;. Bei jedem seiner Züge spielt „Stark“ in 85 von 100 Fällen den perfekten Zug, „Mittel“ in 60 und „Anfänger“ in 30; sonst macht er einen Zug, der zufällig aus allen erlaubten Zügen gezogen wird. &lt;b&gt;L&lt;/b&gt; wählt die nächste Stufe und &lt;b&gt;Umschalt+L&lt;/b&gt; die vorige; in einem Spiel gegen den Computer startet ein Wechsel der Stufe ein neues Spiel, zwischen zwei Menschen wartet er auf das nächste Spiel gegen den Computer. Auch im Menü des Spielbretts lässt sich eine Stufe wählen, unter &lt;b&gt;Spielstärke des Computers&lt;/b&gt;. Solange die Stufe nicht „Perfekt“ ist, nennt die Statusleiste sie in einem Spiel gegen den Computer, und ein Screenreader hört sie zu Beginn jedes solchen Spiels. Ein Tipp zeigt immer den perfekten Zug, gleich auf welcher Stufe.</translation>
     </message>
 </context>
 <context>
@@ -723,10 +739,6 @@ Probleme melden unter %2
         <translation>Menü, Umschalt+F10</translation>
     </message>
     <message>
-        <source>Open the board&apos;s context menu: Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation>Das Kontextmenü des Spielbretts öffnen: Tipp, Rückgängig, Wiederholen, Trainer, Spielstärke des Computers, Statistik, Hilfe und Beenden.</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -739,16 +751,8 @@ Probleme melden unter %2
         <translation>L</translation>
     </message>
     <message>
-        <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); a new game starts.</source>
-        <translation>Spielstärke des Computers: die nächste Stufe (Perfekt, Stark, Mittel, Anfänger, dann wieder Perfekt); ein neues Spiel beginnt.</translation>
-    </message>
-    <message>
         <source>Shift+L</source>
         <translation>Umschalt+L</translation>
-    </message>
-    <message>
-        <source>Computer strength: the level before; a new game starts.</source>
-        <translation>Spielstärke des Computers: die vorige Stufe; ein neues Spiel beginnt.</translation>
     </message>
     <message>
         <source>S</source>
@@ -765,6 +769,18 @@ Probleme melden unter %2
     <message>
         <source>Quit NIM.</source>
         <translation>NIM beenden.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
+        <translation>Das Kontextmenü des Spielbretts öffnen: Neues Spiel, Spiel neu starten, Tipp, Rückgängig, Wiederholen, Trainer, Spielstärke des Computers, Statistik, Hilfe und Beenden.</translation>
+    </message>
+    <message>
+        <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); against the computer, a new game starts.</source>
+        <translation>Spielstärke des Computers: die nächste Stufe (Perfekt, Stark, Mittel, Anfänger, dann wieder Perfekt); gegen den Computer beginnt ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Computer strength: the level before; against the computer, a new game starts.</source>
+        <translation>Spielstärke des Computers: die vorige Stufe; gegen den Computer beginnt ein neues Spiel.</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,14 @@ Para informar de un problema: %2
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Restore game</source>
+        <translation>Reiniciar partida</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTexts</name>
@@ -235,10 +243,6 @@ Para informar de un problema: %2
         <translation>Haz clic (o clic y Mayús+clic) en las fichas que quieras de una sola fila. Pulsa Retirar para hacer tu jugada.</translation>
     </message>
     <message>
-        <source>NIM, made by the NIM developers</source>
-        <translation>NIM, creado por los desarrolladores de NIM</translation>
-    </message>
-    <message>
         <source>Select tokens of one row on the board, then press Take</source>
         <translation>Selecciona fichas de una fila del tablero y pulsa Retirar</translation>
     </message>
@@ -289,6 +293,18 @@ Para informar de un problema: %2
     <message>
         <source> · Computer: %1</source>
         <translation> · Ordenador: %1</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>Control de tamaño</translation>
+    </message>
+    <message>
+        <source>Drag to change the window&apos;s size</source>
+        <translation>Arrastra para cambiar el tamaño de la ventana</translation>
+    </message>
+    <message>
+        <source>NIM, made by the NIM developers · %1: help and keys</source>
+        <translation>NIM, creado por los desarrolladores de NIM · %1: ayuda y teclas</translation>
     </message>
 </context>
 <context>
@@ -509,20 +525,12 @@ Para informar de un problema: %2
         <translation>&lt;b&gt;C&lt;/b&gt; abre el entrenador junto al juego, y lo vuelve a cerrar. Muestra la posición del jugador al que le toca: cada fila y la suma nim (los tamaños de las filas combinados con o exclusivo) en binario, si ese jugador puede ganar contra un juego perfecto, todas las jugadas ganadoras y cuántas jugadas más dura la partida si el ganador la termina lo antes posible. Una posición está ganada exactamente cuando alguna jugada deja una suma nim de 0; con &lt;b&gt;Pierde quien retira la última&lt;/b&gt;, en cuanto como mucho una fila tiene dos o más fichas, la jugada ganadora deja en cambio un número impar de filas con una sola ficha. Marca &lt;b&gt;Mostrar las jugadas ganadoras en el tablero&lt;/b&gt; para ver en tu turno, enmarcadas en un cuadrado, las fichas que retira cada jugada ganadora. Mientras el entrenador está abierto, un lector de pantalla lee el veredicto al final del anuncio de cada jugada.</translation>
     </message>
     <message>
-        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
-        <translation>Un clic derecho en el tablero o en el fondo de la ventana, la tecla &lt;b&gt;Menú&lt;/b&gt; y &lt;b&gt;Mayús+F10&lt;/b&gt; abren un menú con Pista, Deshacer, Rehacer, el entrenador, el nivel del ordenador (un submenú con los niveles, con el actual marcado), Estadísticas, Ayuda y Salir, cada uno con su tecla.</translation>
-    </message>
-    <message>
         <source>Every key of the game window:</source>
         <translation>Todas las teclas de la ventana del juego:</translation>
     </message>
     <message>
         <source>Computer strength</source>
         <translation>Nivel del ordenador</translation>
-    </message>
-    <message>
-        <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; a change of level starts a new game. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it, and a screen reader hears it as each game against the computer starts. A hint always shows the perfect move, whatever the level.</source>
-        <translation>El ordenador juega en uno de cuatro niveles: &lt;b&gt;Perfecto&lt;/b&gt; (el predeterminado: nunca se equivoca), &lt;b&gt;Fuerte&lt;/b&gt;, &lt;b&gt;Intermedio&lt;/b&gt; y &lt;b&gt;Principiante&lt;/b&gt;. En cada una de sus jugadas, Fuerte hace la jugada perfecta 85 veces de cada 100, Intermedio 60 y Principiante 30; las demás veces hace una jugada elegida al azar entre todas las permitidas. &lt;b&gt;L&lt;/b&gt; elige el nivel siguiente y &lt;b&gt;Mayús+L&lt;/b&gt; el anterior; un cambio de nivel empieza una partida nueva. El menú del tablero también permite elegir el nivel, en &lt;b&gt;Nivel del ordenador&lt;/b&gt;. Mientras el nivel no sea Perfecto, la barra de estado lo indica, y un lector de pantalla lo anuncia al empezar cada partida contra el ordenador. Una pista siempre muestra la jugada perfecta, sea cual sea el nivel.</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -607,6 +615,14 @@ Para informar de un problema: %2
     <message>
         <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
         <translation>Las teclas del juego funcionan también en las ventanas de ayuda, del entrenador y de estadísticas, salvo las teclas que usan esas mismas ventanas: allí &lt;b&gt;Esc&lt;/b&gt; cierra la ventana, y &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Espacio&lt;/b&gt; e &lt;b&gt;Intro&lt;/b&gt; actúan dentro de ella.</translation>
+    </message>
+    <message>
+        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
+        <translation>Un clic derecho en el tablero o en el fondo de la ventana, la tecla &lt;b&gt;Menú&lt;/b&gt; y &lt;b&gt;Mayús+F10&lt;/b&gt; abren un menú con Nueva partida y Reiniciar partida; Pista, Deshacer, Rehacer y el entrenador; el nivel del ordenador (un submenú con los niveles, con el actual marcado); y Estadísticas, Ayuda y Salir, cada uno con su tecla.</translation>
+    </message>
+    <message>
+        <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; in a game against the computer, a change of level starts a new game, while between two humans it waits for the next game against the computer. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it in a game against the computer, and a screen reader hears it as each such game starts. A hint always shows the perfect move, whatever the level.</source>
+        <translation>El ordenador juega en uno de cuatro niveles: &lt;b&gt;Perfecto&lt;/b&gt; (el predeterminado: nunca se equivoca), &lt;b&gt;Fuerte&lt;/b&gt;, &lt;b&gt;Intermedio&lt;/b&gt; y &lt;b&gt;Principiante&lt;/b&gt;. En cada una de sus jugadas, Fuerte hace la jugada perfecta 85 veces de cada 100, Intermedio 60 y Principiante 30; las demás veces hace una jugada elegida al azar entre todas las permitidas. &lt;b&gt;L&lt;/b&gt; elige el nivel siguiente y &lt;b&gt;Mayús+L&lt;/b&gt; el anterior; en una partida contra el ordenador, un cambio de nivel empieza una partida nueva, mientras que entre dos humanos espera a la próxima partida contra el ordenador. El menú del tablero también permite elegir el nivel, en &lt;b&gt;Nivel del ordenador&lt;/b&gt;. Mientras el nivel no sea Perfecto, la barra de estado lo indica en una partida contra el ordenador, y un lector de pantalla lo anuncia al empezar cada una de esas partidas. Una pista siempre muestra la jugada perfecta, sea cual sea el nivel.</translation>
     </message>
 </context>
 <context>
@@ -723,10 +739,6 @@ Para informar de un problema: %2
         <translation>Menú, Mayús+F10</translation>
     </message>
     <message>
-        <source>Open the board&apos;s context menu: Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation>Abrir el menú contextual del tablero: Pista, Deshacer, Rehacer, Entrenador, Nivel del ordenador, Estadísticas, Ayuda y Salir.</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -739,16 +751,8 @@ Para informar de un problema: %2
         <translation>L</translation>
     </message>
     <message>
-        <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); a new game starts.</source>
-        <translation>Nivel del ordenador: pasar al nivel siguiente (Perfecto, Fuerte, Intermedio, Principiante y de nuevo Perfecto); empieza una partida nueva.</translation>
-    </message>
-    <message>
         <source>Shift+L</source>
         <translation>Mayús+L</translation>
-    </message>
-    <message>
-        <source>Computer strength: the level before; a new game starts.</source>
-        <translation>Nivel del ordenador: volver al nivel anterior; empieza una partida nueva.</translation>
     </message>
     <message>
         <source>S</source>
@@ -765,6 +769,18 @@ Para informar de un problema: %2
     <message>
         <source>Quit NIM.</source>
         <translation>Salir de NIM.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
+        <translation>Abrir el menú contextual del tablero: Nueva partida, Reiniciar partida, Pista, Deshacer, Rehacer, Entrenador, Nivel del ordenador, Estadísticas, Ayuda y Salir.</translation>
+    </message>
+    <message>
+        <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); against the computer, a new game starts.</source>
+        <translation>Nivel del ordenador: pasar al nivel siguiente (Perfecto, Fuerte, Intermedio, Principiante y de nuevo Perfecto); contra el ordenador, empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>Computer strength: the level before; against the computer, a new game starts.</source>
+        <translation>Nivel del ordenador: volver al nivel anterior; contra el ordenador, empieza una partida nueva.</translation>
     </message>
 </context>
 <context>

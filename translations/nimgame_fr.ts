@@ -159,6 +159,14 @@ Signalez un problème à l’adresse %2
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Restore game</source>
+        <translation>Recommencer la partie</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTexts</name>
@@ -235,10 +243,6 @@ Signalez un problème à l’adresse %2
         <translation>Cliquez (ou Maj+clic) sur les jetons voulus d’une seule rangée. Appuyez sur Prendre pour valider votre coup.</translation>
     </message>
     <message>
-        <source>NIM, made by the NIM developers</source>
-        <translation>NIM, créé par les développeurs de NIM</translation>
-    </message>
-    <message>
         <source>Select tokens of one row on the board, then press Take</source>
         <translation>Sélectionnez des jetons d’une même rangée sur le plateau, puis appuyez sur Prendre</translation>
     </message>
@@ -289,6 +293,18 @@ Signalez un problème à l’adresse %2
     <message>
         <source> · Computer: %1</source>
         <translation> · Ordinateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>Poignée de redimensionnement</translation>
+    </message>
+    <message>
+        <source>Drag to change the window&apos;s size</source>
+        <translation>Faites glisser pour changer la taille de la fenêtre</translation>
+    </message>
+    <message>
+        <source>NIM, made by the NIM developers · %1: help and keys</source>
+        <translation>NIM, créé par les développeurs de NIM · %1&#xa0;: aide et touches</translation>
     </message>
 </context>
 <context>
@@ -509,20 +525,12 @@ Signalez un problème à l’adresse %2
         <translation>&lt;b&gt;C&lt;/b&gt; ouvre l’entraîneur à côté du jeu, et le referme. Il montre la position du joueur qui doit jouer&#xa0;: chaque rangée et la somme de Nim (les tailles des rangées combinées par ou exclusif) en binaire, si ce joueur peut gagner contre un jeu parfait, chaque coup gagnant, et combien de coups la partie dure encore si le gagnant la termine au plus vite. Une position est gagnante exactement quand un coup laisse une somme de Nim de 0&#xa0;; avec &lt;b&gt;Qui prend le dernier perd&lt;/b&gt;, dès qu’au plus une rangée contient deux jetons ou plus, le coup gagnant laisse plutôt un nombre impair de rangées d’un seul jeton. Cochez &lt;b&gt;Montrer les coups gagnants sur le plateau&lt;/b&gt; pour voir à votre tour, encadrés d’un carré, les jetons que prend chaque coup gagnant. Tant que l’entraîneur est ouvert, un lecteur d’écran entend le verdict à la fin de l’annonce de chaque coup.</translation>
     </message>
     <message>
-        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
-        <translation>Un clic droit sur le plateau ou sur le fond de la fenêtre, la touche &lt;b&gt;Menu&lt;/b&gt; et &lt;b&gt;Maj+F10&lt;/b&gt; ouvrent un menu avec Indice, Annuler, Rétablir, l’entraîneur, la force de l’ordinateur (un sous-menu des niveaux, où celui en jeu est coché), Statistiques, Aide et Quitter, chacun avec sa touche.</translation>
-    </message>
-    <message>
         <source>Every key of the game window:</source>
         <translation>Toutes les touches de la fenêtre de jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Computer strength</source>
         <translation>Force de l’ordinateur</translation>
-    </message>
-    <message>
-        <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; a change of level starts a new game. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it, and a screen reader hears it as each game against the computer starts. A hint always shows the perfect move, whatever the level.</source>
-        <translation>L’ordinateur joue à l’un des quatre niveaux&#xa0;: &lt;b&gt;Parfait&lt;/b&gt; (par défaut&#xa0;: il ne se trompe jamais), &lt;b&gt;Fort&lt;/b&gt;, &lt;b&gt;Moyen&lt;/b&gt; et &lt;b&gt;Débutant&lt;/b&gt;. À chacun de ses coups, Fort joue le coup parfait 85 fois sur 100, Moyen 60 et Débutant 30&#xa0;; sinon, il joue un coup tiré au hasard parmi tous les coups permis. &lt;b&gt;L&lt;/b&gt; choisit le niveau suivant et &lt;b&gt;Maj+L&lt;/b&gt; le niveau précédent&#xa0;; un changement de niveau lance une nouvelle partie. Le menu du plateau permet aussi de choisir le niveau, sous &lt;b&gt;Force de l’ordinateur&lt;/b&gt;. Tant que le niveau n’est pas Parfait, la barre d’état l’indique, et un lecteur d’écran l’annonce au début de chaque partie contre l’ordinateur. Un indice montre toujours le coup parfait, quel que soit le niveau.</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -607,6 +615,14 @@ Signalez un problème à l’adresse %2
     <message>
         <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
         <translation>Les touches du jeu fonctionnent aussi dans les fenêtres d’aide, de l’entraîneur et des statistiques, sauf les touches que ces fenêtres utilisent elles-mêmes&#xa0;: là, &lt;b&gt;Échap&lt;/b&gt; ferme la fenêtre, et &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Espace&lt;/b&gt;, &lt;b&gt;Entrée&lt;/b&gt; et &lt;b&gt;Entrée du pavé numérique&lt;/b&gt; agissent dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
+        <translation>Un clic droit sur le plateau ou sur le fond de la fenêtre, la touche &lt;b&gt;Menu&lt;/b&gt; et &lt;b&gt;Maj+F10&lt;/b&gt; ouvrent un menu avec Nouvelle partie et Recommencer la partie&#xa0;; Indice, Annuler, Rétablir et l’entraîneur&#xa0;; la force de l’ordinateur (un sous-menu des niveaux, où celui en jeu est coché)&#xa0;; et Statistiques, Aide et Quitter, chacun avec sa touche.</translation>
+    </message>
+    <message>
+        <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; in a game against the computer, a change of level starts a new game, while between two humans it waits for the next game against the computer. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it in a game against the computer, and a screen reader hears it as each such game starts. A hint always shows the perfect move, whatever the level.</source>
+        <translation>L’ordinateur joue à l’un des quatre niveaux&#xa0;: &lt;b&gt;Parfait&lt;/b&gt; (par défaut&#xa0;: il ne se trompe jamais), &lt;b&gt;Fort&lt;/b&gt;, &lt;b&gt;Moyen&lt;/b&gt; et &lt;b&gt;Débutant&lt;/b&gt;. À chacun de ses coups, Fort joue le coup parfait 85 fois sur 100, Moyen 60 et Débutant 30&#xa0;; sinon, il joue un coup tiré au hasard parmi tous les coups permis. &lt;b&gt;L&lt;/b&gt; choisit le niveau suivant et &lt;b&gt;Maj+L&lt;/b&gt; le niveau précédent&#xa0;; dans une partie contre l’ordinateur, un changement de niveau lance une nouvelle partie, tandis qu’entre deux humains il attend la prochaine partie contre l’ordinateur. Le menu du plateau permet aussi de choisir le niveau, sous &lt;b&gt;Force de l’ordinateur&lt;/b&gt;. Tant que le niveau n’est pas Parfait, la barre d’état l’indique dans une partie contre l’ordinateur, et un lecteur d’écran l’annonce au début de chacune de ces parties. Un indice montre toujours le coup parfait, quel que soit le niveau.</translation>
     </message>
 </context>
 <context>
@@ -723,10 +739,6 @@ Signalez un problème à l’adresse %2
         <translation>Menu, Maj+F10</translation>
     </message>
     <message>
-        <source>Open the board&apos;s context menu: Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation>Ouvrir le menu contextuel du plateau&#xa0;: Indice, Annuler, Rétablir, Entraîneur, Force de l’ordinateur, Statistiques, Aide et Quitter.</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -739,16 +751,8 @@ Signalez un problème à l’adresse %2
         <translation>L</translation>
     </message>
     <message>
-        <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); a new game starts.</source>
-        <translation>Force de l’ordinateur&#xa0;: niveau suivant (Parfait, Fort, Moyen, Débutant, puis de nouveau Parfait)&#xa0;; une nouvelle partie commence.</translation>
-    </message>
-    <message>
         <source>Shift+L</source>
         <translation>Maj+L</translation>
-    </message>
-    <message>
-        <source>Computer strength: the level before; a new game starts.</source>
-        <translation>Force de l’ordinateur&#xa0;: niveau précédent&#xa0;; une nouvelle partie commence.</translation>
     </message>
     <message>
         <source>S</source>
@@ -765,6 +769,18 @@ Signalez un problème à l’adresse %2
     <message>
         <source>Quit NIM.</source>
         <translation>Quitter NIM.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
+        <translation>Ouvrir le menu contextuel du plateau&#xa0;: Nouvelle partie, Recommencer la partie, Indice, Annuler, Rétablir, Entraîneur, Force de l’ordinateur, Statistiques, Aide et Quitter.</translation>
+    </message>
+    <message>
+        <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); against the computer, a new game starts.</source>
+        <translation>Force de l’ordinateur&#xa0;: niveau suivant (Parfait, Fort, Moyen, Débutant, puis de nouveau Parfait)&#xa0;; contre l’ordinateur, une nouvelle partie commence.</translation>
+    </message>
+    <message>
+        <source>Computer strength: the level before; against the computer, a new game starts.</source>
+        <translation>Force de l’ordinateur&#xa0;: niveau précédent&#xa0;; contre l’ordinateur, une nouvelle partie commence.</translation>
     </message>
 </context>
 <context>

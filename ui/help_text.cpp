@@ -148,9 +148,9 @@ QString CoachAndKeys() {
            Paragraph(QCoreApplication::translate(
                "THelpText",
                "A right click on the board or the window's background, the <b>Menu</b> key and "
-               "<b>Shift+F10</b> open a menu with Hint, Undo, Redo, the coach, the computer "
-               "strength (a submenu of the levels, the one in play checked), Statistics, Help "
-               "and Quit, each with its key.")) +
+               "<b>Shift+F10</b> open a menu with New Game and Restore game; Hint, Undo, Redo and "
+               "the coach; the computer strength (a submenu of the levels, the one in play "
+               "checked); and Statistics, Help and Quit, each with its key.")) +
            Paragraph(QCoreApplication::translate("THelpText", "Every key of the game window:")) +
            KeyTable();
 }
@@ -163,11 +163,12 @@ QString StrengthAndStatistics() {
                "errs), <b>Strong</b>, <b>Fair</b> and <b>Beginner</b>. At each of its moves "
                "Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise "
                "it makes a move drawn at random from all the moves allowed. <b>L</b> chooses the "
-               "next level and <b>Shift+L</b> the level before; a change of level starts a new "
-               "game. The board's menu chooses a level too, under <b>Computer strength</b>. While "
-               "the level is not Perfect, the status bar names it, and a screen reader hears it "
-               "as each game against the computer starts. A hint always shows the perfect move, "
-               "whatever the level.")) +
+               "next level and <b>Shift+L</b> the level before; in a game against the computer, a "
+               "change of level starts a new game, while between two humans it waits for the next "
+               "game against the computer. The board's menu chooses a level too, under "
+               "<b>Computer strength</b>. While the level is not Perfect, the status bar names it "
+               "in a game against the computer, and a screen reader hears it as each such game "
+               "starts. A hint always shows the perfect move, whatever the level.")) +
            Heading(QCoreApplication::translate("THelpText", "Statistics")) +
            Paragraph(QCoreApplication::translate(
                "THelpText",

@@ -7,9 +7,12 @@
 // are the same.
 //
 // The context menu: a right click on the board panel (off the tokens, whose presses keep their
-// meaning) or on the window's free background, the Menu key and Shift+F10 open it. Each item
-// shows its first key; an item that cannot act now is disabled. The submenu "Computer strength"
-// holds one radio item per level, the level in play checked; choosing another starts a new game.
+// meaning) or on the window's free background, the Menu key and Shift+F10 open it. Its items stand
+// in the table's groups, parted by separators; each is named by its command and shows its first key
+// as its shortcut, which is how assistive technology hears the two. An item that cannot act now is
+// disabled, and follows the game while the menu is open (the computer's move ending, say). The
+// submenu "Computer strength" holds one radio item per level, the level in play checked; choosing
+// another starts a new game against the computer.
 //
 // The coach is made the first time it is shown, so that start-up does not pay for it, unless it
 // was open when the last run ended: then it opens with the first game. Whether it is open, its
@@ -22,7 +25,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
-#include <QStatusBar>
+#include <optional>
 
 #include "store/user_data.h"
 #include "ui/U_Main.h"
@@ -41,7 +44,7 @@
 namespace {
 
 // How long a hint's message stays in the status bar, unless a move comes first.
-constexpr int HintMessageMs = 6000;
+constexpr std::chrono::milliseconds HintMessageTime{6000};
 
 }  // namespace
 
@@ -141,7 +144,7 @@ void TForm1::RunKeyCommand(TKeyCommand command, int key) {
 void TForm1::ShowHint() {
     if (const std::optional<THint> hint = game_.Hint()) {
         const QString message = TGameTexts::HintMessage(*hint);
-        StatusBar1->showMessage(message, HintMessageMs);
+        ShowStatusMessage(message, HintMessageTime);
         announcer_->Announce(message);
     }
 }
@@ -175,17 +178,40 @@ void TForm1::ShowBoardMenu(QPoint globalPos) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("BoardMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    std::optional<TMenuGroup> group;
     for (const TMenuItem& item : BoardMenuItems()) {
-        const TKeyBinding& binding = KeyBindingOf(item.Command);
-        const QString key = KeySequences(binding).front().toString(QKeySequence::NativeText);
+        if (group && *group != item.Group) {
+            menu->addSeparator();
+        }
+        group = item.Group;
         const QString text = TableText("TBoardMenu", item.Text);
+        QAction* action = item.Kind == TMenuItemKind::StrengthLevels ? AddStrengthMenu(*menu, text)
+                                                                     : menu->addAction(text);
+        action->setShortcut(KeySequences(KeyBindingOf(item.Command)).front());
+        action->setShortcutVisibleInContextMenu(true);
+        action->setData(static_cast<int>(item.Command));
         if (item.Kind == TMenuItemKind::StrengthLevels) {
-            AddStrengthMenu(*menu, text)->setText(text + u'\t' + key);
             continue;
         }
-        QAction* action = menu->addAction(text + u'\t' + key);
         action->setCheckable(item.Kind == TMenuItemKind::Checkable);
-        switch (item.Command) {
+        connect(action, &QAction::triggered, this,
+                [this, command = item.Command] { RunKeyCommand(command, 0); });
+    }
+    boardMenu_ = menu;
+    RefreshBoardMenu();
+    menu->popup(globalPos);
+}
+
+// What the open menu's items can do now.
+void TForm1::RefreshBoardMenu() {
+    if (boardMenu_ == nullptr) {
+        return;
+    }
+    for (QAction* action : boardMenu_->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        switch (static_cast<TKeyCommand>(action->data().toInt())) {
             case TKeyCommand::Hint:
                 action->setEnabled(HumanMayAct());
                 break;
@@ -204,10 +230,7 @@ void TForm1::ShowBoardMenu(QPoint globalPos) {
             default:
                 break;
         }
-        connect(action, &QAction::triggered, this,
-                [this, command = item.Command] { RunKeyCommand(command, 0); });
     }
-    menu->popup(globalPos);
 }
 
 QAction* TForm1::AddStrengthMenu(QMenu& menu, const QString& title) {
@@ -235,6 +258,7 @@ void TForm1::ToggleCoach() {
         coach_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keys keep playing the game
         connect(coach_, &TCoachWindow::ShowWinningMovesChanged, this, &TForm1::FollowGameInCoach);
         connect(coach_, &TCoachWindow::VisibilityChanged, this, &TForm1::FollowGameInCoach);
+        connect(coach_, &TCoachWindow::VisibilityChanged, this, &TForm1::RefreshBoardMenu);
         KeepCoachSettings();
     }
     coach_->ShowGame();

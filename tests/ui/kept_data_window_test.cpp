@@ -155,7 +155,7 @@ TEST_F(KeptDataWindowTest, ResetAsksBeforeItClears) {
     Restore({"1", "0", "0", "0", "0"});
     Key(Qt::Key_1);
     Key(Qt::Key_T);
-    const auto [menu, statistics] = MenuItem(QStringLiteral("Statistics\t"));
+    const auto [menu, statistics] = MenuItem(QStringLiteral("Statistics"));
     ASSERT_NE(statistics, nullptr);
     EXPECT_TRUE(statistics->isEnabled());
     statistics->trigger();
@@ -203,14 +203,17 @@ TEST_F(KeptDataWindowTest, TheNextRunFindsTheLevelAndThePlacesButStartsAsDescrib
     help->setGeometry(helpPlace);
 
     Run();
+    const auto aboutLine = [&] {
+        return form->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))->text();
+    };
     EXPECT_EQ(form->ComputerStrength(), TComputerStrength::Fair);
-    EXPECT_TRUE(form->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))
-                    ->text()
-                    .endsWith(" · Computer: Fair"));
     EXPECT_EQ(form->PlayerGrp->ItemIndex(), 0);
     EXPECT_EQ(form->TypeRGrp->ItemIndex(), 0);
     EXPECT_EQ(form->size(), TForm1::DesignClientSize);
     EXPECT_EQ(form->Coach(), nullptr) << "the coach was not open: not made at start-up";
+    EXPECT_FALSE(aboutLine().contains("Computer")) << "between two humans";
+    form->PlayerGrp->SetItemIndex(2);
+    EXPECT_TRUE(aboutLine().endsWith(" · Computer: Fair"));
     const auto [menu, strength] = MenuItem(QStringLiteral("Computer strength"));
     ASSERT_NE(strength, nullptr);
     QStringList checked;
