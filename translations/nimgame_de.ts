@@ -521,10 +521,6 @@ Probleme melden unter %2
         <translation>Der Trainer</translation>
     </message>
     <message>
-        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the verdict at the end of each move&apos;s announcement.</source>
-        <translation>&lt;b&gt;C&lt;/b&gt; öffnet den Trainer neben dem Spiel und schließt ihn wieder. Er zeigt die Stellung des Spielers am Zug: jede Reihe und die Nim-Summe (die Größen der Reihen, verknüpft mit exklusivem Oder) in Binärschreibweise, ob dieser Spieler gegen perfektes Spiel gewinnen kann, jeden Gewinnzug und wie viele Züge das Spiel noch dauert, wenn der Gewinner es so schnell wie möglich beendet. Eine Stellung ist genau dann gewonnen, wenn ein Zug eine Nim-Summe von 0 hinterlässt; bei &lt;b&gt;Letzter Spielstein verliert&lt;/b&gt; lässt der Gewinnzug stattdessen eine ungerade Anzahl von Reihen mit je einem Spielstein übrig, sobald höchstens noch eine Reihe zwei oder mehr Spielsteine hat. Kreuze &lt;b&gt;Gewinnzüge auf dem Spielbrett zeigen&lt;/b&gt; an, um in deinem Zug die Spielsteine jedes Gewinnzugs von einem Quadrat umrahmt zu sehen. Solange der Trainer offen ist, hört ein Screenreader am Ende der Ansage jedes Zugs die Einschätzung des Trainers.</translation>
-    </message>
-    <message>
         <source>Every key of the game window:</source>
         <translation>Alle Tasten des Spielfensters:</translation>
     </message>
@@ -613,8 +609,24 @@ Probleme melden unter %2
         <translation>Auf dem Spielbrett liegen fünf Reihen runder Spielsteine. Die Spieler ziehen abwechselnd; ein Zug nimmt einen oder mehrere Spielsteine aus einer einzigen Reihe.</translation>
     </message>
     <message>
+        <source>How to win</source>
+        <translation>So gewinnst du</translation>
+    </message>
+    <message>
+        <source>Write each row&apos;s count of tokens in binary, the rows one under the other, so that each column holds the digits of one value. The nim-sum is 1 in every column that holds an odd number of ones, and 0 in the others. Make every column even: take tokens from one row so that the nim-sum becomes 0, and do it again after each move of the other player, until the last token is yours.</source>
+        <translation>Schreibe die Anzahl der Spielsteine jeder Reihe in Binärschreibweise auf, die Reihen untereinander, sodass jede Spalte die Ziffern eines Stellenwerts enthält. Die Nim-Summe hat eine 1 in jeder Spalte, die eine ungerade Anzahl von Einsen enthält, und sonst eine 0. Mach jede Spalte gerade: Nimm so viele Spielsteine aus einer Reihe, dass die Nim-Summe 0 wird, und tu das nach jedem Zug des anderen Spielers wieder, bis der letzte Spielstein dir gehört.</translation>
+    </message>
+    <message>
+        <source>With %1, play the same way until no more than one row holds two or more tokens; from then on, leave an odd number of rows with one token, so that the other player has to take the last one.</source>
+        <translation>Bei %1 spielst du genauso, bis höchstens noch eine Reihe zwei oder mehr Spielsteine hat; von da an lässt du eine ungerade Anzahl von Reihen mit je einem Spielstein übrig, sodass der andere Spieler den letzten nehmen muss.</translation>
+    </message>
+    <message>
         <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
         <translation>Die Tasten des Spiels wirken auch im Hilfe-, Trainer- und Statistikfenster, außer den Tasten, die diese Fenster selbst verwenden: Dort schließt &lt;b&gt;Esc&lt;/b&gt; das Fenster, und &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Leertaste&lt;/b&gt;, &lt;b&gt;Eingabe&lt;/b&gt; und &lt;b&gt;Enter&lt;/b&gt; wirken innerhalb des Fensters.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open and a human is to move, a screen reader hears the verdict for that player at the end of each move&apos;s announcement.</source>
+        <translation>&lt;b&gt;C&lt;/b&gt; öffnet den Trainer neben dem Spiel und schließt ihn wieder. Er zeigt die Stellung des Spielers am Zug: jede Reihe und die Nim-Summe (die Größen der Reihen, verknüpft mit exklusivem Oder) in Binärschreibweise, ob dieser Spieler gegen perfektes Spiel gewinnen kann, jeden Gewinnzug und wie viele Züge das Spiel noch dauert, wenn der Gewinner es so schnell wie möglich beendet. Eine Stellung ist genau dann gewonnen, wenn ein Zug eine Nim-Summe von 0 hinterlässt; bei &lt;b&gt;Letzter Spielstein verliert&lt;/b&gt; lässt der Gewinnzug stattdessen eine ungerade Anzahl von Reihen mit je einem Spielstein übrig, sobald höchstens noch eine Reihe zwei oder mehr Spielsteine hat. Kreuze &lt;b&gt;Gewinnzüge auf dem Spielbrett zeigen&lt;/b&gt; an, um in deinem Zug die Spielsteine jedes Gewinnzugs von einem Quadrat umrahmt zu sehen. Solange der Trainer offen ist und ein Mensch am Zug ist, hört ein Screenreader am Ende der Ansage jedes Zugs die Einschätzung des Trainers für diesen Spieler.</translation>
     </message>
     <message>
         <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
@@ -636,8 +648,8 @@ Probleme melden unter %2
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
-        <translation>Die Regeln von NIM, das Spielen mit Maus und Tastatur, alle Tasten und Informationen über NIM</translation>
+        <source>How to win, the rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
+        <translation>So gewinnst du, die Regeln von NIM, das Spielen mit Maus und Tastatur, alle Tasten und Informationen über NIM</translation>
     </message>
 </context>
 <context>

@@ -521,10 +521,6 @@ Para informar de un problema: %2
         <translation>El entrenador</translation>
     </message>
     <message>
-        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the verdict at the end of each move&apos;s announcement.</source>
-        <translation>&lt;b&gt;C&lt;/b&gt; abre el entrenador junto al juego, y lo vuelve a cerrar. Muestra la posición del jugador al que le toca: cada fila y la suma nim (los tamaños de las filas combinados con o exclusivo) en binario, si ese jugador puede ganar contra un juego perfecto, todas las jugadas ganadoras y cuántas jugadas más dura la partida si el ganador la termina lo antes posible. Una posición está ganada exactamente cuando alguna jugada deja una suma nim de 0; con &lt;b&gt;Pierde quien retira la última&lt;/b&gt;, en cuanto como mucho una fila tiene dos o más fichas, la jugada ganadora deja en cambio un número impar de filas con una sola ficha. Marca &lt;b&gt;Mostrar las jugadas ganadoras en el tablero&lt;/b&gt; para ver en tu turno, enmarcadas en un cuadrado, las fichas que retira cada jugada ganadora. Mientras el entrenador está abierto, un lector de pantalla lee el veredicto al final del anuncio de cada jugada.</translation>
-    </message>
-    <message>
         <source>Every key of the game window:</source>
         <translation>Todas las teclas de la ventana del juego:</translation>
     </message>
@@ -613,8 +609,24 @@ Para informar de un problema: %2
         <translation>En el tablero hay cinco filas de fichas redondas. Los jugadores se turnan; en cada turno se retiran una o más fichas de una sola fila.</translation>
     </message>
     <message>
+        <source>How to win</source>
+        <translation>Cómo ganar</translation>
+    </message>
+    <message>
+        <source>Write each row&apos;s count of tokens in binary, the rows one under the other, so that each column holds the digits of one value. The nim-sum is 1 in every column that holds an odd number of ones, and 0 in the others. Make every column even: take tokens from one row so that the nim-sum becomes 0, and do it again after each move of the other player, until the last token is yours.</source>
+        <translation>Escribe en binario el número de fichas de cada fila, unas filas debajo de otras, de modo que cada columna reúna las cifras de un mismo valor. La suma nim tiene un 1 en cada columna con un número impar de unos, y un 0 en las demás. Haz pares todas las columnas: retira fichas de una fila de modo que la suma nim pase a ser 0, y vuelve a hacerlo tras cada jugada del otro jugador, hasta que la última ficha sea tuya.</translation>
+    </message>
+    <message>
+        <source>With %1, play the same way until no more than one row holds two or more tokens; from then on, leave an odd number of rows with one token, so that the other player has to take the last one.</source>
+        <translation>Con %1, juega igual hasta que como mucho una fila tenga dos o más fichas; a partir de ahí, deja un número impar de filas con una sola ficha, para que el otro jugador tenga que retirar la última.</translation>
+    </message>
+    <message>
         <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
         <translation>Las teclas del juego funcionan también en las ventanas de ayuda, del entrenador y de estadísticas, salvo las teclas que usan esas mismas ventanas: allí &lt;b&gt;Esc&lt;/b&gt; cierra la ventana, y &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Espacio&lt;/b&gt; e &lt;b&gt;Intro&lt;/b&gt; actúan dentro de ella.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open and a human is to move, a screen reader hears the verdict for that player at the end of each move&apos;s announcement.</source>
+        <translation>&lt;b&gt;C&lt;/b&gt; abre el entrenador junto al juego, y lo vuelve a cerrar. Muestra la posición del jugador al que le toca: cada fila y la suma nim (los tamaños de las filas combinados con o exclusivo) en binario, si ese jugador puede ganar contra un juego perfecto, todas las jugadas ganadoras y cuántas jugadas más dura la partida si el ganador la termina lo antes posible. Una posición está ganada exactamente cuando alguna jugada deja una suma nim de 0; con &lt;b&gt;Pierde quien retira la última&lt;/b&gt;, en cuanto como mucho una fila tiene dos o más fichas, la jugada ganadora deja en cambio un número impar de filas con una sola ficha. Marca &lt;b&gt;Mostrar las jugadas ganadoras en el tablero&lt;/b&gt; para ver en tu turno, enmarcadas en un cuadrado, las fichas que retira cada jugada ganadora. Mientras el entrenador está abierto y le toca a un humano, un lector de pantalla lee el veredicto para ese jugador al final del anuncio de cada jugada.</translation>
     </message>
     <message>
         <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
@@ -636,8 +648,8 @@ Para informar de un problema: %2
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
-        <translation>Las reglas de NIM, cómo jugar con el ratón y el teclado, todas las teclas e información sobre NIM</translation>
+        <source>How to win, the rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
+        <translation>Cómo ganar, las reglas de NIM, cómo jugar con el ratón y el teclado, todas las teclas e información sobre NIM</translation>
     </message>
 </context>
 <context>

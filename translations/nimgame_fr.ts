@@ -521,10 +521,6 @@ Signalez un problème à l’adresse %2
         <translation>L’entraîneur</translation>
     </message>
     <message>
-        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the verdict at the end of each move&apos;s announcement.</source>
-        <translation>&lt;b&gt;C&lt;/b&gt; ouvre l’entraîneur à côté du jeu, et le referme. Il montre la position du joueur qui doit jouer&#xa0;: chaque rangée et la somme de Nim (les tailles des rangées combinées par ou exclusif) en binaire, si ce joueur peut gagner contre un jeu parfait, chaque coup gagnant, et combien de coups la partie dure encore si le gagnant la termine au plus vite. Une position est gagnante exactement quand un coup laisse une somme de Nim de 0&#xa0;; avec &lt;b&gt;Qui prend le dernier perd&lt;/b&gt;, dès qu’au plus une rangée contient deux jetons ou plus, le coup gagnant laisse plutôt un nombre impair de rangées d’un seul jeton. Cochez &lt;b&gt;Montrer les coups gagnants sur le plateau&lt;/b&gt; pour voir à votre tour, encadrés d’un carré, les jetons que prend chaque coup gagnant. Tant que l’entraîneur est ouvert, un lecteur d’écran entend le verdict à la fin de l’annonce de chaque coup.</translation>
-    </message>
-    <message>
         <source>Every key of the game window:</source>
         <translation>Toutes les touches de la fenêtre de jeu&#xa0;:</translation>
     </message>
@@ -613,8 +609,24 @@ Signalez un problème à l’adresse %2
         <translation>Cinq rangées de jetons ronds sont posées sur le plateau. Les joueurs jouent à tour de rôle&#xa0;; à chaque tour, on prend un ou plusieurs jetons dans une seule rangée.</translation>
     </message>
     <message>
+        <source>How to win</source>
+        <translation>Comment gagner</translation>
+    </message>
+    <message>
+        <source>Write each row&apos;s count of tokens in binary, the rows one under the other, so that each column holds the digits of one value. The nim-sum is 1 in every column that holds an odd number of ones, and 0 in the others. Make every column even: take tokens from one row so that the nim-sum becomes 0, and do it again after each move of the other player, until the last token is yours.</source>
+        <translation>Écrivez en binaire le nombre de jetons de chaque rangée, les rangées l’une sous l’autre, de sorte que chaque colonne contienne les chiffres d’une même valeur. La somme de Nim vaut 1 dans chaque colonne qui contient un nombre impair de 1, et 0 dans les autres. Rendez chaque colonne paire&#xa0;: prenez des jetons dans une rangée de sorte que la somme de Nim devienne 0, et recommencez après chaque coup de l’autre joueur, jusqu’à ce que le dernier jeton soit pour vous.</translation>
+    </message>
+    <message>
+        <source>With %1, play the same way until no more than one row holds two or more tokens; from then on, leave an odd number of rows with one token, so that the other player has to take the last one.</source>
+        <translation>Avec %1, jouez de la même façon jusqu’à ce qu’au plus une rangée contienne deux jetons ou plus&#xa0;; à partir de là, laissez un nombre impair de rangées d’un seul jeton, pour que l’autre joueur doive prendre le dernier.</translation>
+    </message>
+    <message>
         <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
         <translation>Les touches du jeu fonctionnent aussi dans les fenêtres d’aide, de l’entraîneur et des statistiques, sauf les touches que ces fenêtres utilisent elles-mêmes&#xa0;: là, &lt;b&gt;Échap&lt;/b&gt; ferme la fenêtre, et &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Espace&lt;/b&gt;, &lt;b&gt;Entrée&lt;/b&gt; et &lt;b&gt;Entrée du pavé numérique&lt;/b&gt; agissent dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open and a human is to move, a screen reader hears the verdict for that player at the end of each move&apos;s announcement.</source>
+        <translation>&lt;b&gt;C&lt;/b&gt; ouvre l’entraîneur à côté du jeu, et le referme. Il montre la position du joueur qui doit jouer&#xa0;: chaque rangée et la somme de Nim (les tailles des rangées combinées par ou exclusif) en binaire, si ce joueur peut gagner contre un jeu parfait, chaque coup gagnant, et combien de coups la partie dure encore si le gagnant la termine au plus vite. Une position est gagnante exactement quand un coup laisse une somme de Nim de 0&#xa0;; avec &lt;b&gt;Qui prend le dernier perd&lt;/b&gt;, dès qu’au plus une rangée contient deux jetons ou plus, le coup gagnant laisse plutôt un nombre impair de rangées d’un seul jeton. Cochez &lt;b&gt;Montrer les coups gagnants sur le plateau&lt;/b&gt; pour voir à votre tour, encadrés d’un carré, les jetons que prend chaque coup gagnant. Tant que l’entraîneur est ouvert et qu’un humain doit jouer, un lecteur d’écran entend le verdict pour ce joueur à la fin de l’annonce de chaque coup.</translation>
     </message>
     <message>
         <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
@@ -636,8 +648,8 @@ Signalez un problème à l’adresse %2
         <translation>Aide</translation>
     </message>
     <message>
-        <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
-        <translation>Les règles de NIM, comment jouer à la souris et au clavier, toutes les touches, et à propos de NIM</translation>
+        <source>How to win, the rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
+        <translation>Comment gagner, les règles de NIM, comment jouer à la souris et au clavier, toutes les touches, et à propos de NIM</translation>
     </message>
 </context>
 <context>

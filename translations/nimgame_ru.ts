@@ -529,10 +529,6 @@ Report a problem at %2
         <translation>Тренер</translation>
     </message>
     <message>
-        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the verdict at the end of each move&apos;s announcement.</source>
-        <translation>&lt;b&gt;C&lt;/b&gt; открывает окно тренера рядом с игрой и снова закрывает его. Тренер показывает позицию игрока, который ходит: каждый ряд и ним-сумму (размеры рядов, объединённые исключающим ИЛИ) в двоичной записи, может ли этот игрок выиграть при безупречной игре соперника, все выигрышные ходы и сколько ещё ходов продлится партия, если победитель закончит её как можно быстрее. Позиция выигрышная ровно тогда, когда какой-то ход оставляет ним-сумму 0; в варианте &lt;b&gt;Последний ход проигрывает&lt;/b&gt;, как только две фишки или больше остаются не более чем в одном ряду, выигрышный ход вместо этого оставляет нечётное число рядов с одной фишкой. Включите &lt;b&gt;Показывать выигрышные ходы на доске&lt;/b&gt;, и в ваш ход фишки, которые берёт каждый выигрышный ход, будут обведены квадратом. Пока окно тренера открыто, программа чтения с экрана в конце сообщения о каждом ходе называет оценку позиции.</translation>
-    </message>
-    <message>
         <source>Every key of the game window:</source>
         <translation>Все клавиши игрового окна:</translation>
     </message>
@@ -621,8 +617,24 @@ Report a problem at %2
         <translation>На доске лежат пять рядов круглых фишек. Игроки ходят по очереди; за один ход берут одну или несколько фишек из одного ряда.</translation>
     </message>
     <message>
+        <source>How to win</source>
+        <translation>Как выиграть</translation>
+    </message>
+    <message>
+        <source>Write each row&apos;s count of tokens in binary, the rows one under the other, so that each column holds the digits of one value. The nim-sum is 1 in every column that holds an odd number of ones, and 0 in the others. Make every column even: take tokens from one row so that the nim-sum becomes 0, and do it again after each move of the other player, until the last token is yours.</source>
+        <translation>Запишите число фишек каждого ряда в двоичной записи, ряды один под другим, так чтобы в каждом столбце стояли цифры одного разряда. В ним-сумме стоит 1 в каждом столбце, где нечётное число единиц, и 0 в остальных. Сделайте каждый столбец чётным: возьмите фишки из одного ряда так, чтобы ним-сумма стала равна 0, и повторяйте это после каждого хода соперника, пока последняя фишка не достанется вам.</translation>
+    </message>
+    <message>
+        <source>With %1, play the same way until no more than one row holds two or more tokens; from then on, leave an odd number of rows with one token, so that the other player has to take the last one.</source>
+        <translation>В варианте %1 играйте так же, пока две фишки или больше не останутся не более чем в одном ряду; с этого момента оставляйте нечётное число рядов с одной фишкой, чтобы последнюю фишку пришлось взять сопернику.</translation>
+    </message>
+    <message>
         <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
         <translation>Клавиши игры работают и в окнах справки, тренера и статистики, кроме клавиш, которые эти окна используют сами: там &lt;b&gt;Escape&lt;/b&gt; закрывает окно, а &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Пробел&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; и &lt;b&gt;Enter&lt;/b&gt; действуют внутри окна.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;C&lt;/b&gt; opens the coach beside the game, and closes it again. It shows the position of the player to move: every row and the nim-sum (the rows&apos; sizes combined by exclusive or) in binary, whether that player can win against perfect play, every winning move, and how many more moves the game lasts when the winner ends it as fast as possible. A position is won exactly when some move leaves a nim-sum of 0; with &lt;b&gt;Last token taker loses&lt;/b&gt;, once no more than one row holds two or more tokens, the winning move leaves an odd number of rows with one token instead. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open and a human is to move, a screen reader hears the verdict for that player at the end of each move&apos;s announcement.</source>
+        <translation>&lt;b&gt;C&lt;/b&gt; открывает окно тренера рядом с игрой и снова закрывает его. Тренер показывает позицию игрока, который ходит: каждый ряд и ним-сумму (размеры рядов, объединённые исключающим ИЛИ) в двоичной записи, может ли этот игрок выиграть при безупречной игре соперника, все выигрышные ходы и сколько ещё ходов продлится партия, если победитель закончит её как можно быстрее. Позиция выигрышная ровно тогда, когда какой-то ход оставляет ним-сумму 0; в варианте &lt;b&gt;Последний ход проигрывает&lt;/b&gt;, как только две фишки или больше остаются не более чем в одном ряду, выигрышный ход вместо этого оставляет нечётное число рядов с одной фишкой. Включите &lt;b&gt;Показывать выигрышные ходы на доске&lt;/b&gt;, и в ваш ход фишки, которые берёт каждый выигрышный ход, будут обведены квадратом. Пока окно тренера открыто и ходит человек, программа чтения с экрана в конце сообщения о каждом ходе называет оценку позиции для этого игрока.</translation>
     </message>
     <message>
         <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
@@ -644,8 +656,8 @@ Report a problem at %2
         <translation>Справка</translation>
     </message>
     <message>
-        <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
-        <translation>Правила NIM, игра мышью и с клавиатуры, все клавиши и сведения о NIM</translation>
+        <source>How to win, the rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
+        <translation>Как выиграть, правила NIM, игра мышью и с клавиатуры, все клавиши и сведения о NIM</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,25 @@ QString KeyTable() {
              QCoreApplication::translate("THelpText", "What they do"), rows);
 }
 
+// The coach's method, for a newcomer: the rows in binary, the nim-sum, every column made even; and
+// the end game of "Last token taker loses".
+QString HowToWin() {
+    return Heading(QCoreApplication::translate("THelpText", "How to win")) +
+           Paragraph(QCoreApplication::translate(
+               "THelpText",
+               "Write each row's count of tokens in binary, the rows one under the other, so that "
+               "each column holds the digits of one value. The nim-sum is 1 in every column that "
+               "holds an odd number of ones, and 0 in the others. Make every column even: take "
+               "tokens from one row so that the nim-sum becomes 0, and do it again after each move "
+               "of the other player, until the last token is yours.")) +
+           Paragraph(QCoreApplication::translate(
+                         "THelpText",
+                         "With %1, play the same way until no more than one row holds two or more "
+                         "tokens; from then on, leave an odd number of rows with one token, so "
+                         "that the other player has to take the last one.")
+                         .arg(Bold(TGameTexts::PlayTypeItems().value(1))));
+}
+
 QString Rules() {
     return Heading(QCoreApplication::translate("THelpText", "The rules")) +
            RadioGroupHelp(
@@ -143,8 +162,9 @@ QString CoachAndKeys() {
                "nim-sum of 0; with <b>Last token taker loses</b>, once no more than one row holds "
                "two or more tokens, the winning move leaves an odd number of rows with one token "
                "instead. Check <b>Show winning moves on the board</b> to see the tokens each "
-               "winning move takes framed by a square on your turn. While the coach is open, a "
-               "screen reader hears the verdict at the end of each move's announcement.")) +
+               "winning move takes framed by a square on your turn. While the coach is open and a "
+               "human is to move, a screen reader hears the verdict for that player at the end of "
+               "each move's announcement.")) +
            Paragraph(QCoreApplication::translate(
                "THelpText",
                "A right click on the board or the window's background, the <b>Menu</b> key and "
@@ -266,6 +286,6 @@ QString HelpHtml(const QString& version) {
                "THelpText",
                "Five rows of round tokens lie on the board. The players take turns; a turn takes "
                "one or more tokens from a single row.")) +
-           Rules() + MouseAndKeyboard() + CoachAndKeys() + StrengthAndStatistics() + KeptFiles() +
-           UnusualInput() + About(version);
+           HowToWin() + Rules() + MouseAndKeyboard() + CoachAndKeys() + StrengthAndStatistics() +
+           KeptFiles() + UnusualInput() + About(version);
 }

@@ -26,7 +26,8 @@ THelpWindow::THelpWindow(QWidget* owner) : TSideWindow(owner) {
     text_->setHtml(HelpHtml(QCoreApplication::applicationVersion()));
     text_->setAccessibleName(tr("Help"));
     text_->setAccessibleDescription(
-        tr("The rules of NIM, how to play by mouse and keyboard, every key, and about NIM"));
+        tr("How to win, the rules of NIM, how to play by mouse and keyboard, every key, and "
+           "about NIM"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("HelpButtons"));
