@@ -28,3 +28,10 @@ void ReturnFocusToOwner(QWidget* owner) {
 QSize FrameExtra(const QWidget& window) {
     return window.frameGeometry().size() - window.geometry().size();
 }
+
+QMargins FrameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}

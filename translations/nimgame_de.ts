@@ -186,6 +186,14 @@ Probleme melden unter %2
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Restore game</source>
+        <translation>Spiel neu starten</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTexts</name>
@@ -386,10 +394,6 @@ Probleme melden unter %2
         <translation>Markiere per Klick (oder Umschalt-Klick) beliebig viele Spielsteine einer Reihe. Mit „Nehmen“ schließt du deinen Zug ab.</translation>
     </message>
     <message>
-        <source>NIM, made by the NIM developers</source>
-        <translation>NIM, von den NIM-Entwicklern</translation>
-    </message>
-    <message>
         <source>Select tokens of one row on the board, then press Take</source>
         <translation>Markiere Spielsteine einer Reihe auf dem Spielbrett und drücke dann „Nehmen“</translation>
     </message>
@@ -440,6 +444,18 @@ Probleme melden unter %2
     <message>
         <source> · Computer: %1</source>
         <translation> · Computer: %1</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>Größengriff</translation>
+    </message>
+    <message>
+        <source>Drag to change the window&apos;s size</source>
+        <translation>Ziehen, um die Größe des Fensters zu ändern</translation>
+    </message>
+    <message>
+        <source>NIM, made by the NIM developers · %1: help and keys</source>
+        <translation>NIM, von den NIM-Entwicklern · %1: Hilfe und Tasten</translation>
     </message>
 </context>
 <context>
@@ -656,20 +672,12 @@ Probleme melden unter %2
         <translation>Der Trainer</translation>
     </message>
     <message>
-        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
-        <translation>Ein Rechtsklick auf das Spielbrett oder den Fensterhintergrund, die &lt;b&gt;Menü&lt;/b&gt;-Taste und &lt;b&gt;Umschalt+F10&lt;/b&gt; öffnen ein Menü mit Tipp, Rückgängig, Wiederholen, dem Trainer, der Spielstärke des Computers (einem Untermenü der Stufen, in dem die aktuelle abgehakt ist), Statistik, Hilfe und Beenden, jeweils mit der zugehörigen Taste.</translation>
-    </message>
-    <message>
         <source>Every key of the game window:</source>
         <translation>Alle Tasten des Spielfensters:</translation>
     </message>
     <message>
         <source>Computer strength</source>
         <translation>Spielstärke des Computers</translation>
-    </message>
-    <message>
-        <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; a change of level starts a new game. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it, and a screen reader hears it as each game against the computer starts. A hint always shows the perfect move, whatever the level.</source>
-        <translation>Der Computer spielt auf einer von vier Stufen: &lt;b&gt;Perfekt&lt;/b&gt; (die Voreinstellung: Er macht nie einen Fehler), &lt;b&gt;Stark&lt;/b&gt;, &lt;b&gt;Mittel&lt;/b&gt; und &lt;b&gt;Anfänger&lt;/b&gt;. Bei jedem seiner Züge spielt „Stark“ in 85 von 100 Fällen den perfekten Zug, „Mittel“ in 60 und „Anfänger“ in 30; sonst macht er einen Zug, der zufällig aus allen erlaubten Zügen gezogen wird. &lt;b&gt;L&lt;/b&gt; wählt die nächste Stufe und &lt;b&gt;Umschalt+L&lt;/b&gt; die vorige; ein Wechsel der Stufe startet ein neues Spiel. Auch im Menü des Spielbretts lässt sich eine Stufe wählen, unter &lt;b&gt;Spielstärke des Computers&lt;/b&gt;. Solange die Stufe nicht „Perfekt“ ist, nennt die Statusleiste sie, und ein Screenreader hört sie zu Beginn jedes Spiels gegen den Computer. Ein Tipp zeigt immer den perfekten Zug, gleich auf welcher Stufe.</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -759,6 +767,30 @@ Probleme melden unter %2
         <source>The coach judges every move: the one your marked tokens would make, before you press Take, and the last move made, by either player, as a winning move, a mistake (with the move that would have won) or a move in a position where no move wins. After a game&apos;s end it reviews every move, names the first mistake and offers to try again from the position before it. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the judgment of each move before the turn, the judgment of the marked tokens, and the verdict for a human to move at the end of each move&apos;s announcement.</source>
         <translation>Der Trainer beurteilt jeden Zug: den, den deine markierten Steine machen würden, bevor du auf Nehmen drückst, und den letzten Zug, gleich von welchem Spieler, als Gewinnzug, als Fehler (mit dem Zug, der gewonnen hätte) oder als Zug in einer Stellung, in der kein Zug gewinnt. Nach dem Ende eines Spiels geht er jeden Zug durch, nennt den ersten Fehler und bietet an, es ab der Stellung davor noch einmal zu versuchen. Kreuze &lt;b&gt;Gewinnzüge auf dem Spielbrett zeigen&lt;/b&gt; an, um die Steine jedes Gewinnzugs auf deinem Zug von einem Quadrat umrahmt zu sehen. Solange der Trainer offen ist, hört ein Bildschirmleser das Urteil über jeden Zug vor dem nächsten Zug, das Urteil über die markierten Steine und am Ende jeder Zugansage das Urteil für einen Menschen am Zug.</translation>
     </message>
+    <message>
+        <source>How to win</source>
+        <translation>So gewinnst du</translation>
+    </message>
+    <message>
+        <source>Write each row&apos;s count of tokens in binary, the rows one under the other, so that each column holds the digits of one value. The nim-sum is 1 in every column that holds an odd number of ones, and 0 in the others. Make every column even: take tokens from one row so that the nim-sum becomes 0, and do it again after each move of the other player, until the last token is yours.</source>
+        <translation>Schreibe die Anzahl der Spielsteine jeder Reihe in Binärschreibweise auf, die Reihen untereinander, sodass jede Spalte die Ziffern eines Stellenwerts enthält. Die Nim-Summe hat eine 1 in jeder Spalte, die eine ungerade Anzahl von Einsen enthält, und sonst eine 0. Mach jede Spalte gerade: Nimm so viele Spielsteine aus einer Reihe, dass die Nim-Summe 0 wird, und tu das nach jedem Zug des anderen Spielers wieder, bis der letzte Spielstein dir gehört.</translation>
+    </message>
+    <message>
+        <source>With %1, play the same way until no more than one row holds two or more tokens; from then on, leave an odd number of rows with one token, so that the other player has to take the last one.</source>
+        <translation>Bei %1 spielst du genauso, bis höchstens noch eine Reihe zwei oder mehr Spielsteine hat; von da an lässt du eine ungerade Anzahl von Reihen mit je einem Spielstein übrig, sodass der andere Spieler den letzten nehmen muss.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
+        <translation>Die Tasten des Spiels wirken auch im Hilfe-, Trainer- und Statistikfenster, außer den Tasten, die diese Fenster selbst verwenden: Dort schließt &lt;b&gt;Esc&lt;/b&gt; das Fenster, und &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Leertaste&lt;/b&gt;, &lt;b&gt;Eingabe&lt;/b&gt; und &lt;b&gt;Enter&lt;/b&gt; wirken innerhalb des Fensters.</translation>
+    </message>
+    <message>
+        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
+        <translation>Ein Rechtsklick auf das Spielbrett oder den Fensterhintergrund, die &lt;b&gt;Menü&lt;/b&gt;-Taste und &lt;b&gt;Umschalt+F10&lt;/b&gt; öffnen ein Menü mit „Neues Spiel“ und „Spiel neu starten“; Tipp, Rückgängig, Wiederholen und dem Trainer; der Spielstärke des Computers (einem Untermenü der Stufen, in dem die aktuelle abgehakt ist); sowie Statistik, Hilfe und Beenden, jeweils mit der zugehörigen Taste.</translation>
+    </message>
+    <message>
+        <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; in a game against the computer, a change of level starts a new game, while between two humans it waits for the next game against the computer. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it in a game against the computer, and a screen reader hears it as each such game starts. A hint always shows the perfect move, whatever the level.</source>
+        <translation>Der Computer spielt auf einer von vier Stufen: &lt;b&gt;Perfekt&lt;/b&gt; (die Voreinstellung: Er macht nie einen Fehler), &lt;b&gt;Stark&lt;/b&gt;, &lt;b&gt;Mittel&lt;/b&gt; und &lt;b&gt;Anfänger&lt;/b&gt;. Bei jedem seiner Züge spielt „Stark“ in 85 von 100 Fällen den perfekten Zug, „Mittel“ in 60 und „Anfänger“ in 30; sonst macht er einen Zug, der zufällig aus allen erlaubten Zügen gezogen wird. &lt;b&gt;L&lt;/b&gt; wählt die nächste Stufe und &lt;b&gt;Umschalt+L&lt;/b&gt; die vorige; in einem Spiel gegen den Computer startet ein Wechsel der Stufe ein neues Spiel, zwischen zwei Menschen wartet er auf das nächste Spiel gegen den Computer. Auch im Menü des Spielbretts lässt sich eine Stufe wählen, unter &lt;b&gt;Spielstärke des Computers&lt;/b&gt;. Solange die Stufe nicht „Perfekt“ ist, nennt die Statusleiste sie in einem Spiel gegen den Computer, und ein Screenreader hört sie zu Beginn jedes solchen Spiels. Ein Tipp zeigt immer den perfekten Zug, gleich auf welcher Stufe.</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
@@ -771,16 +803,16 @@ Probleme melden unter %2
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
-        <translation>Die Regeln von NIM, das Spielen mit Maus und Tastatur, alle Tasten und Informationen über NIM</translation>
-    </message>
-    <message>
         <source>No web browser could be opened. To report a problem, copy this address into one:</source>
         <translation>Es konnte kein Webbrowser geöffnet werden. Um ein Problem zu melden, kopieren Sie diese Adresse in einen Browser:</translation>
     </message>
     <message>
         <source>Address for reports</source>
         <translation>Adresse für Fehlermeldungen</translation>
+    </message>
+    <message>
+        <source>How to win, the rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
+        <translation>So gewinnst du, die Regeln von NIM, das Spielen mit Maus und Tastatur, alle Tasten und Informationen über NIM</translation>
     </message>
 </context>
 <context>
@@ -882,10 +914,6 @@ Probleme melden unter %2
         <translation>Menü, Umschalt+F10</translation>
     </message>
     <message>
-        <source>Open the board&apos;s context menu: Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation>Das Kontextmenü des Spielbretts öffnen: Tipp, Rückgängig, Wiederholen, Trainer, Spielstärke des Computers, Statistik, Hilfe und Beenden.</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -898,16 +926,8 @@ Probleme melden unter %2
         <translation>L</translation>
     </message>
     <message>
-        <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); a new game starts.</source>
-        <translation>Spielstärke des Computers: die nächste Stufe (Perfekt, Stark, Mittel, Anfänger, dann wieder Perfekt); ein neues Spiel beginnt.</translation>
-    </message>
-    <message>
         <source>Shift+L</source>
         <translation>Umschalt+L</translation>
-    </message>
-    <message>
-        <source>Computer strength: the level before; a new game starts.</source>
-        <translation>Spielstärke des Computers: die vorige Stufe; ein neues Spiel beginnt.</translation>
     </message>
     <message>
         <source>S</source>
@@ -924,6 +944,18 @@ Probleme melden unter %2
     <message>
         <source>Quit NIM.</source>
         <translation>NIM beenden.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
+        <translation>Das Kontextmenü des Spielbretts öffnen: Neues Spiel, Spiel neu starten, Tipp, Rückgängig, Wiederholen, Trainer, Spielstärke des Computers, Statistik, Hilfe und Beenden.</translation>
+    </message>
+    <message>
+        <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); against the computer, a new game starts.</source>
+        <translation>Spielstärke des Computers: die nächste Stufe (Perfekt, Stark, Mittel, Anfänger, dann wieder Perfekt); gegen den Computer beginnt ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Computer strength: the level before; against the computer, a new game starts.</source>
+        <translation>Spielstärke des Computers: die vorige Stufe; gegen den Computer beginnt ein neues Spiel.</translation>
     </message>
 </context>
 <context>

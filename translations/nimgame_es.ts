@@ -186,6 +186,14 @@ Para informar de un problema: %2
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Restore game</source>
+        <translation>Reiniciar partida</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTexts</name>
@@ -386,10 +394,6 @@ Para informar de un problema: %2
         <translation>Haz clic (o clic y Mayús+clic) en las fichas que quieras de una sola fila. Pulsa Retirar para hacer tu jugada.</translation>
     </message>
     <message>
-        <source>NIM, made by the NIM developers</source>
-        <translation>NIM, creado por los desarrolladores de NIM</translation>
-    </message>
-    <message>
         <source>Select tokens of one row on the board, then press Take</source>
         <translation>Selecciona fichas de una fila del tablero y pulsa Retirar</translation>
     </message>
@@ -440,6 +444,18 @@ Para informar de un problema: %2
     <message>
         <source> · Computer: %1</source>
         <translation> · Ordenador: %1</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>Control de tamaño</translation>
+    </message>
+    <message>
+        <source>Drag to change the window&apos;s size</source>
+        <translation>Arrastra para cambiar el tamaño de la ventana</translation>
+    </message>
+    <message>
+        <source>NIM, made by the NIM developers · %1: help and keys</source>
+        <translation>NIM, creado por los desarrolladores de NIM · %1: ayuda y teclas</translation>
     </message>
 </context>
 <context>
@@ -656,20 +672,12 @@ Para informar de un problema: %2
         <translation>El entrenador</translation>
     </message>
     <message>
-        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
-        <translation>Un clic derecho en el tablero o en el fondo de la ventana, la tecla &lt;b&gt;Menú&lt;/b&gt; y &lt;b&gt;Mayús+F10&lt;/b&gt; abren un menú con Pista, Deshacer, Rehacer, el entrenador, el nivel del ordenador (un submenú con los niveles, con el actual marcado), Estadísticas, Ayuda y Salir, cada uno con su tecla.</translation>
-    </message>
-    <message>
         <source>Every key of the game window:</source>
         <translation>Todas las teclas de la ventana del juego:</translation>
     </message>
     <message>
         <source>Computer strength</source>
         <translation>Nivel del ordenador</translation>
-    </message>
-    <message>
-        <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; a change of level starts a new game. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it, and a screen reader hears it as each game against the computer starts. A hint always shows the perfect move, whatever the level.</source>
-        <translation>El ordenador juega en uno de cuatro niveles: &lt;b&gt;Perfecto&lt;/b&gt; (el predeterminado: nunca se equivoca), &lt;b&gt;Fuerte&lt;/b&gt;, &lt;b&gt;Intermedio&lt;/b&gt; y &lt;b&gt;Principiante&lt;/b&gt;. En cada una de sus jugadas, Fuerte hace la jugada perfecta 85 veces de cada 100, Intermedio 60 y Principiante 30; las demás veces hace una jugada elegida al azar entre todas las permitidas. &lt;b&gt;L&lt;/b&gt; elige el nivel siguiente y &lt;b&gt;Mayús+L&lt;/b&gt; el anterior; un cambio de nivel empieza una partida nueva. El menú del tablero también permite elegir el nivel, en &lt;b&gt;Nivel del ordenador&lt;/b&gt;. Mientras el nivel no sea Perfecto, la barra de estado lo indica, y un lector de pantalla lo anuncia al empezar cada partida contra el ordenador. Una pista siempre muestra la jugada perfecta, sea cual sea el nivel.</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -759,6 +767,30 @@ Para informar de un problema: %2
         <source>The coach judges every move: the one your marked tokens would make, before you press Take, and the last move made, by either player, as a winning move, a mistake (with the move that would have won) or a move in a position where no move wins. After a game&apos;s end it reviews every move, names the first mistake and offers to try again from the position before it. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the judgment of each move before the turn, the judgment of the marked tokens, and the verdict for a human to move at the end of each move&apos;s announcement.</source>
         <translation>El entrenador juzga cada jugada: la que harían tus fichas marcadas, antes de pulsar Retirar, y la última jugada hecha, por cualquiera de los jugadores, como jugada ganadora, como error (con la jugada que habría ganado) o como jugada en una posición donde ninguna gana. Al terminar una partida repasa cada jugada, nombra el primer error y ofrece reintentar desde la posición anterior a él. Marca &lt;b&gt;Mostrar las jugadas ganadoras en el tablero&lt;/b&gt; para ver, en tu turno, las fichas de cada jugada ganadora enmarcadas con un cuadrado. Mientras el entrenador está abierto, un lector de pantalla oye el juicio de cada jugada antes del turno, el juicio de las fichas marcadas y, al final del anuncio de cada jugada, el veredicto para el humano al que le toca.</translation>
     </message>
+    <message>
+        <source>How to win</source>
+        <translation>Cómo ganar</translation>
+    </message>
+    <message>
+        <source>Write each row&apos;s count of tokens in binary, the rows one under the other, so that each column holds the digits of one value. The nim-sum is 1 in every column that holds an odd number of ones, and 0 in the others. Make every column even: take tokens from one row so that the nim-sum becomes 0, and do it again after each move of the other player, until the last token is yours.</source>
+        <translation>Escribe en binario el número de fichas de cada fila, unas filas debajo de otras, de modo que cada columna reúna las cifras de un mismo valor. La suma nim tiene un 1 en cada columna con un número impar de unos, y un 0 en las demás. Haz pares todas las columnas: retira fichas de una fila de modo que la suma nim pase a ser 0, y vuelve a hacerlo tras cada jugada del otro jugador, hasta que la última ficha sea tuya.</translation>
+    </message>
+    <message>
+        <source>With %1, play the same way until no more than one row holds two or more tokens; from then on, leave an odd number of rows with one token, so that the other player has to take the last one.</source>
+        <translation>Con %1, juega igual hasta que como mucho una fila tenga dos o más fichas; a partir de ahí, deja un número impar de filas con una sola ficha, para que el otro jugador tenga que retirar la última.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
+        <translation>Las teclas del juego funcionan también en las ventanas de ayuda, del entrenador y de estadísticas, salvo las teclas que usan esas mismas ventanas: allí &lt;b&gt;Esc&lt;/b&gt; cierra la ventana, y &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Espacio&lt;/b&gt; e &lt;b&gt;Intro&lt;/b&gt; actúan dentro de ella.</translation>
+    </message>
+    <message>
+        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
+        <translation>Un clic derecho en el tablero o en el fondo de la ventana, la tecla &lt;b&gt;Menú&lt;/b&gt; y &lt;b&gt;Mayús+F10&lt;/b&gt; abren un menú con Nueva partida y Reiniciar partida; Pista, Deshacer, Rehacer y el entrenador; el nivel del ordenador (un submenú con los niveles, con el actual marcado); y Estadísticas, Ayuda y Salir, cada uno con su tecla.</translation>
+    </message>
+    <message>
+        <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; in a game against the computer, a change of level starts a new game, while between two humans it waits for the next game against the computer. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it in a game against the computer, and a screen reader hears it as each such game starts. A hint always shows the perfect move, whatever the level.</source>
+        <translation>El ordenador juega en uno de cuatro niveles: &lt;b&gt;Perfecto&lt;/b&gt; (el predeterminado: nunca se equivoca), &lt;b&gt;Fuerte&lt;/b&gt;, &lt;b&gt;Intermedio&lt;/b&gt; y &lt;b&gt;Principiante&lt;/b&gt;. En cada una de sus jugadas, Fuerte hace la jugada perfecta 85 veces de cada 100, Intermedio 60 y Principiante 30; las demás veces hace una jugada elegida al azar entre todas las permitidas. &lt;b&gt;L&lt;/b&gt; elige el nivel siguiente y &lt;b&gt;Mayús+L&lt;/b&gt; el anterior; en una partida contra el ordenador, un cambio de nivel empieza una partida nueva, mientras que entre dos humanos espera a la próxima partida contra el ordenador. El menú del tablero también permite elegir el nivel, en &lt;b&gt;Nivel del ordenador&lt;/b&gt;. Mientras el nivel no sea Perfecto, la barra de estado lo indica en una partida contra el ordenador, y un lector de pantalla lo anuncia al empezar cada una de esas partidas. Una pista siempre muestra la jugada perfecta, sea cual sea el nivel.</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
@@ -771,16 +803,16 @@ Para informar de un problema: %2
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
-        <translation>Las reglas de NIM, cómo jugar con el ratón y el teclado, todas las teclas e información sobre NIM</translation>
-    </message>
-    <message>
         <source>No web browser could be opened. To report a problem, copy this address into one:</source>
         <translation>No se pudo abrir ningún navegador web. Para informar de un problema, copie esta dirección en uno:</translation>
     </message>
     <message>
         <source>Address for reports</source>
         <translation>Dirección para informar de problemas</translation>
+    </message>
+    <message>
+        <source>How to win, the rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
+        <translation>Cómo ganar, las reglas de NIM, cómo jugar con el ratón y el teclado, todas las teclas e información sobre NIM</translation>
     </message>
 </context>
 <context>
@@ -882,10 +914,6 @@ Para informar de un problema: %2
         <translation>Menú, Mayús+F10</translation>
     </message>
     <message>
-        <source>Open the board&apos;s context menu: Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation>Abrir el menú contextual del tablero: Pista, Deshacer, Rehacer, Entrenador, Nivel del ordenador, Estadísticas, Ayuda y Salir.</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -898,16 +926,8 @@ Para informar de un problema: %2
         <translation>L</translation>
     </message>
     <message>
-        <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); a new game starts.</source>
-        <translation>Nivel del ordenador: pasar al nivel siguiente (Perfecto, Fuerte, Intermedio, Principiante y de nuevo Perfecto); empieza una partida nueva.</translation>
-    </message>
-    <message>
         <source>Shift+L</source>
         <translation>Mayús+L</translation>
-    </message>
-    <message>
-        <source>Computer strength: the level before; a new game starts.</source>
-        <translation>Nivel del ordenador: volver al nivel anterior; empieza una partida nueva.</translation>
     </message>
     <message>
         <source>S</source>
@@ -924,6 +944,18 @@ Para informar de un problema: %2
     <message>
         <source>Quit NIM.</source>
         <translation>Salir de NIM.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
+        <translation>Abrir el menú contextual del tablero: Nueva partida, Reiniciar partida, Pista, Deshacer, Rehacer, Entrenador, Nivel del ordenador, Estadísticas, Ayuda y Salir.</translation>
+    </message>
+    <message>
+        <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); against the computer, a new game starts.</source>
+        <translation>Nivel del ordenador: pasar al nivel siguiente (Perfecto, Fuerte, Intermedio, Principiante y de nuevo Perfecto); contra el ordenador, empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>Computer strength: the level before; against the computer, a new game starts.</source>
+        <translation>Nivel del ordenador: volver al nivel anterior; contra el ordenador, empieza una partida nueva.</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,14 @@ Signalez un problème à l’adresse %2
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Restore game</source>
+        <translation>Recommencer la partie</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTexts</name>
@@ -386,10 +394,6 @@ Signalez un problème à l’adresse %2
         <translation>Cliquez (ou Maj+clic) sur les jetons voulus d’une seule rangée. Appuyez sur Prendre pour valider votre coup.</translation>
     </message>
     <message>
-        <source>NIM, made by the NIM developers</source>
-        <translation>NIM, créé par les développeurs de NIM</translation>
-    </message>
-    <message>
         <source>Select tokens of one row on the board, then press Take</source>
         <translation>Sélectionnez des jetons d’une même rangée sur le plateau, puis appuyez sur Prendre</translation>
     </message>
@@ -440,6 +444,18 @@ Signalez un problème à l’adresse %2
     <message>
         <source> · Computer: %1</source>
         <translation> · Ordinateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>Poignée de redimensionnement</translation>
+    </message>
+    <message>
+        <source>Drag to change the window&apos;s size</source>
+        <translation>Faites glisser pour changer la taille de la fenêtre</translation>
+    </message>
+    <message>
+        <source>NIM, made by the NIM developers · %1: help and keys</source>
+        <translation>NIM, créé par les développeurs de NIM · %1&#xa0;: aide et touches</translation>
     </message>
 </context>
 <context>
@@ -656,20 +672,12 @@ Signalez un problème à l’adresse %2
         <translation>L’entraîneur</translation>
     </message>
     <message>
-        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
-        <translation>Un clic droit sur le plateau ou sur le fond de la fenêtre, la touche &lt;b&gt;Menu&lt;/b&gt; et &lt;b&gt;Maj+F10&lt;/b&gt; ouvrent un menu avec Indice, Annuler, Rétablir, l’entraîneur, la force de l’ordinateur (un sous-menu des niveaux, où celui en jeu est coché), Statistiques, Aide et Quitter, chacun avec sa touche.</translation>
-    </message>
-    <message>
         <source>Every key of the game window:</source>
         <translation>Toutes les touches de la fenêtre de jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Computer strength</source>
         <translation>Force de l’ordinateur</translation>
-    </message>
-    <message>
-        <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; a change of level starts a new game. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it, and a screen reader hears it as each game against the computer starts. A hint always shows the perfect move, whatever the level.</source>
-        <translation>L’ordinateur joue à l’un des quatre niveaux&#xa0;: &lt;b&gt;Parfait&lt;/b&gt; (par défaut&#xa0;: il ne se trompe jamais), &lt;b&gt;Fort&lt;/b&gt;, &lt;b&gt;Moyen&lt;/b&gt; et &lt;b&gt;Débutant&lt;/b&gt;. À chacun de ses coups, Fort joue le coup parfait 85 fois sur 100, Moyen 60 et Débutant 30&#xa0;; sinon, il joue un coup tiré au hasard parmi tous les coups permis. &lt;b&gt;L&lt;/b&gt; choisit le niveau suivant et &lt;b&gt;Maj+L&lt;/b&gt; le niveau précédent&#xa0;; un changement de niveau lance une nouvelle partie. Le menu du plateau permet aussi de choisir le niveau, sous &lt;b&gt;Force de l’ordinateur&lt;/b&gt;. Tant que le niveau n’est pas Parfait, la barre d’état l’indique, et un lecteur d’écran l’annonce au début de chaque partie contre l’ordinateur. Un indice montre toujours le coup parfait, quel que soit le niveau.</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -759,6 +767,30 @@ Signalez un problème à l’adresse %2
         <source>The coach judges every move: the one your marked tokens would make, before you press Take, and the last move made, by either player, as a winning move, a mistake (with the move that would have won) or a move in a position where no move wins. After a game&apos;s end it reviews every move, names the first mistake and offers to try again from the position before it. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the judgment of each move before the turn, the judgment of the marked tokens, and the verdict for a human to move at the end of each move&apos;s announcement.</source>
         <translation>L’entraîneur juge chaque coup&#xa0;: celui que feraient vos jetons marqués, avant d’appuyer sur Prendre, et le dernier coup joué, par l’un ou l’autre joueur, comme un coup gagnant, une erreur (avec le coup qui aurait gagné) ou un coup dans une position où aucun coup ne gagne. À la fin d’une partie, il passe en revue chaque coup, nomme la première erreur et propose de réessayer depuis la position d’avant. Cochez &lt;b&gt;Montrer les coups gagnants sur le plateau&lt;/b&gt; pour voir, à votre tour, les jetons de chaque coup gagnant encadrés d’un carré. Tant que l’entraîneur est ouvert, un lecteur d’écran entend le jugement de chaque coup avant le tour, le jugement des jetons marqués, et le verdict pour un humain qui a le trait à la fin de l’annonce de chaque coup.</translation>
     </message>
+    <message>
+        <source>How to win</source>
+        <translation>Comment gagner</translation>
+    </message>
+    <message>
+        <source>Write each row&apos;s count of tokens in binary, the rows one under the other, so that each column holds the digits of one value. The nim-sum is 1 in every column that holds an odd number of ones, and 0 in the others. Make every column even: take tokens from one row so that the nim-sum becomes 0, and do it again after each move of the other player, until the last token is yours.</source>
+        <translation>Écrivez en binaire le nombre de jetons de chaque rangée, les rangées l’une sous l’autre, de sorte que chaque colonne contienne les chiffres d’une même valeur. La somme de Nim vaut 1 dans chaque colonne qui contient un nombre impair de 1, et 0 dans les autres. Rendez chaque colonne paire&#xa0;: prenez des jetons dans une rangée de sorte que la somme de Nim devienne 0, et recommencez après chaque coup de l’autre joueur, jusqu’à ce que le dernier jeton soit pour vous.</translation>
+    </message>
+    <message>
+        <source>With %1, play the same way until no more than one row holds two or more tokens; from then on, leave an odd number of rows with one token, so that the other player has to take the last one.</source>
+        <translation>Avec %1, jouez de la même façon jusqu’à ce qu’au plus une rangée contienne deux jetons ou plus&#xa0;; à partir de là, laissez un nombre impair de rangées d’un seul jeton, pour que l’autre joueur doive prendre le dernier.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
+        <translation>Les touches du jeu fonctionnent aussi dans les fenêtres d’aide, de l’entraîneur et des statistiques, sauf les touches que ces fenêtres utilisent elles-mêmes&#xa0;: là, &lt;b&gt;Échap&lt;/b&gt; ferme la fenêtre, et &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Espace&lt;/b&gt;, &lt;b&gt;Entrée&lt;/b&gt; et &lt;b&gt;Entrée du pavé numérique&lt;/b&gt; agissent dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
+        <translation>Un clic droit sur le plateau ou sur le fond de la fenêtre, la touche &lt;b&gt;Menu&lt;/b&gt; et &lt;b&gt;Maj+F10&lt;/b&gt; ouvrent un menu avec Nouvelle partie et Recommencer la partie&#xa0;; Indice, Annuler, Rétablir et l’entraîneur&#xa0;; la force de l’ordinateur (un sous-menu des niveaux, où celui en jeu est coché)&#xa0;; et Statistiques, Aide et Quitter, chacun avec sa touche.</translation>
+    </message>
+    <message>
+        <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; in a game against the computer, a change of level starts a new game, while between two humans it waits for the next game against the computer. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it in a game against the computer, and a screen reader hears it as each such game starts. A hint always shows the perfect move, whatever the level.</source>
+        <translation>L’ordinateur joue à l’un des quatre niveaux&#xa0;: &lt;b&gt;Parfait&lt;/b&gt; (par défaut&#xa0;: il ne se trompe jamais), &lt;b&gt;Fort&lt;/b&gt;, &lt;b&gt;Moyen&lt;/b&gt; et &lt;b&gt;Débutant&lt;/b&gt;. À chacun de ses coups, Fort joue le coup parfait 85 fois sur 100, Moyen 60 et Débutant 30&#xa0;; sinon, il joue un coup tiré au hasard parmi tous les coups permis. &lt;b&gt;L&lt;/b&gt; choisit le niveau suivant et &lt;b&gt;Maj+L&lt;/b&gt; le niveau précédent&#xa0;; dans une partie contre l’ordinateur, un changement de niveau lance une nouvelle partie, tandis qu’entre deux humains il attend la prochaine partie contre l’ordinateur. Le menu du plateau permet aussi de choisir le niveau, sous &lt;b&gt;Force de l’ordinateur&lt;/b&gt;. Tant que le niveau n’est pas Parfait, la barre d’état l’indique dans une partie contre l’ordinateur, et un lecteur d’écran l’annonce au début de chacune de ces parties. Un indice montre toujours le coup parfait, quel que soit le niveau.</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
@@ -771,16 +803,16 @@ Signalez un problème à l’adresse %2
         <translation>Aide</translation>
     </message>
     <message>
-        <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
-        <translation>Les règles de NIM, comment jouer à la souris et au clavier, toutes les touches, et à propos de NIM</translation>
-    </message>
-    <message>
         <source>No web browser could be opened. To report a problem, copy this address into one:</source>
         <translation>Aucun navigateur web n’a pu être ouvert. Pour signaler un problème, copiez cette adresse dans un navigateur&#xa0;:</translation>
     </message>
     <message>
         <source>Address for reports</source>
         <translation>Adresse pour signaler un problème</translation>
+    </message>
+    <message>
+        <source>How to win, the rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
+        <translation>Comment gagner, les règles de NIM, comment jouer à la souris et au clavier, toutes les touches, et à propos de NIM</translation>
     </message>
 </context>
 <context>
@@ -882,10 +914,6 @@ Signalez un problème à l’adresse %2
         <translation>Menu, Maj+F10</translation>
     </message>
     <message>
-        <source>Open the board&apos;s context menu: Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation>Ouvrir le menu contextuel du plateau&#xa0;: Indice, Annuler, Rétablir, Entraîneur, Force de l’ordinateur, Statistiques, Aide et Quitter.</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -898,16 +926,8 @@ Signalez un problème à l’adresse %2
         <translation>L</translation>
     </message>
     <message>
-        <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); a new game starts.</source>
-        <translation>Force de l’ordinateur&#xa0;: niveau suivant (Parfait, Fort, Moyen, Débutant, puis de nouveau Parfait)&#xa0;; une nouvelle partie commence.</translation>
-    </message>
-    <message>
         <source>Shift+L</source>
         <translation>Maj+L</translation>
-    </message>
-    <message>
-        <source>Computer strength: the level before; a new game starts.</source>
-        <translation>Force de l’ordinateur&#xa0;: niveau précédent&#xa0;; une nouvelle partie commence.</translation>
     </message>
     <message>
         <source>S</source>
@@ -924,6 +944,18 @@ Signalez un problème à l’adresse %2
     <message>
         <source>Quit NIM.</source>
         <translation>Quitter NIM.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
+        <translation>Ouvrir le menu contextuel du plateau&#xa0;: Nouvelle partie, Recommencer la partie, Indice, Annuler, Rétablir, Entraîneur, Force de l’ordinateur, Statistiques, Aide et Quitter.</translation>
+    </message>
+    <message>
+        <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); against the computer, a new game starts.</source>
+        <translation>Force de l’ordinateur&#xa0;: niveau suivant (Parfait, Fort, Moyen, Débutant, puis de nouveau Parfait)&#xa0;; contre l’ordinateur, une nouvelle partie commence.</translation>
+    </message>
+    <message>
+        <source>Computer strength: the level before; against the computer, a new game starts.</source>
+        <translation>Force de l’ordinateur&#xa0;: niveau précédent&#xa0;; contre l’ordinateur, une nouvelle partie commence.</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,14 @@ Report a problem at %2
         <source>Quit</source>
         <translation>Выход</translation>
     </message>
+    <message>
+        <source>New Game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Restore game</source>
+        <translation>Начать заново</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTexts</name>
@@ -391,10 +399,6 @@ Report a problem at %2
         <translation>Щёлкните (или Shift+щелчок) сколько угодно фишек одного ряда. Нажмите «Взять», чтобы сделать ход.</translation>
     </message>
     <message>
-        <source>NIM, made by the NIM developers</source>
-        <translation>NIM — от разработчиков NIM</translation>
-    </message>
-    <message>
         <source>Select tokens of one row on the board, then press Take</source>
         <translation>Отметьте фишки одного ряда на доске и нажмите «Взять»</translation>
     </message>
@@ -445,6 +449,18 @@ Report a problem at %2
     <message>
         <source> · Computer: %1</source>
         <translation> · Компьютер: %1</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>Маркер изменения размера</translation>
+    </message>
+    <message>
+        <source>Drag to change the window&apos;s size</source>
+        <translation>Потяните, чтобы изменить размер окна</translation>
+    </message>
+    <message>
+        <source>NIM, made by the NIM developers · %1: help and keys</source>
+        <translation>NIM — от разработчиков NIM · %1: справка и клавиши</translation>
     </message>
 </context>
 <context>
@@ -664,20 +680,12 @@ Report a problem at %2
         <translation>Тренер</translation>
     </message>
     <message>
-        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with Hint, Undo, Redo, the coach, the computer strength (a submenu of the levels, the one in play checked), Statistics, Help and Quit, each with its key.</source>
-        <translation>Щелчок правой кнопкой мыши по доске или фону окна, клавиша &lt;b&gt;Menu&lt;/b&gt; и &lt;b&gt;Shift+F10&lt;/b&gt; открывают меню с пунктами «Подсказка», «Отменить ход», «Повторить ход», «Тренер», «Сила компьютера» (подменю уровней, текущий отмечен), «Статистика», «Справка» и «Выход»; у каждого пункта указана его клавиша.</translation>
-    </message>
-    <message>
         <source>Every key of the game window:</source>
         <translation>Все клавиши игрового окна:</translation>
     </message>
     <message>
         <source>Computer strength</source>
         <translation>Сила компьютера</translation>
-    </message>
-    <message>
-        <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; a change of level starts a new game. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it, and a screen reader hears it as each game against the computer starts. A hint always shows the perfect move, whatever the level.</source>
-        <translation>Компьютер играет на одном из четырёх уровней: &lt;b&gt;Безупречный&lt;/b&gt; (по умолчанию: он никогда не ошибается), &lt;b&gt;Сильный&lt;/b&gt;, &lt;b&gt;Средний&lt;/b&gt; и &lt;b&gt;Новичок&lt;/b&gt;. На каждом своём ходу «Сильный» делает безупречный ход в 85 случаях из 100, «Средний» — в 60, «Новичок» — в 30; в остальных случаях компьютер делает ход, выбранный наугад из всех допустимых. &lt;b&gt;L&lt;/b&gt; выбирает следующий уровень, а &lt;b&gt;Shift+L&lt;/b&gt; — предыдущий; смена уровня начинает новую игру. Уровень можно выбрать и в меню доски, в пункте &lt;b&gt;Сила компьютера&lt;/b&gt;. Если уровень не «Безупречный», он указан в строке состояния, а программа чтения с экрана называет его в начале каждой партии против компьютера. Подсказка всегда показывает безупречный ход, каким бы ни был уровень.</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -767,6 +775,30 @@ Report a problem at %2
         <source>The coach judges every move: the one your marked tokens would make, before you press Take, and the last move made, by either player, as a winning move, a mistake (with the move that would have won) or a move in a position where no move wins. After a game&apos;s end it reviews every move, names the first mistake and offers to try again from the position before it. Check &lt;b&gt;Show winning moves on the board&lt;/b&gt; to see the tokens each winning move takes framed by a square on your turn. While the coach is open, a screen reader hears the judgment of each move before the turn, the judgment of the marked tokens, and the verdict for a human to move at the end of each move&apos;s announcement.</source>
         <translation>Тренер оценивает каждый ход: тот, который сделали бы ваши отмеченные фишки, ещё до нажатия «Взять», и последний сделанный ход любого игрока — как выигрышный ход, как ошибку (с ходом, который выигрывал) или как ход в позиции, где ни один ход не выигрывает. После окончания партии он разбирает каждый ход, называет первую ошибку и предлагает попробовать снова с позиции перед ней. Отметьте &lt;b&gt;Показывать выигрышные ходы на доске&lt;/b&gt;, чтобы в свой ход видеть фишки каждого выигрышного хода в квадратной рамке. Пока тренер открыт, программа чтения с экрана слышит оценку каждого хода перед сменой хода, оценку отмеченных фишек и в конце объявления о каждом ходе — вердикт для человека, чей ход.</translation>
     </message>
+    <message>
+        <source>How to win</source>
+        <translation>Как выиграть</translation>
+    </message>
+    <message>
+        <source>Write each row&apos;s count of tokens in binary, the rows one under the other, so that each column holds the digits of one value. The nim-sum is 1 in every column that holds an odd number of ones, and 0 in the others. Make every column even: take tokens from one row so that the nim-sum becomes 0, and do it again after each move of the other player, until the last token is yours.</source>
+        <translation>Запишите число фишек каждого ряда в двоичной записи, ряды один под другим, так чтобы в каждом столбце стояли цифры одного разряда. В ним-сумме стоит 1 в каждом столбце, где нечётное число единиц, и 0 в остальных. Сделайте каждый столбец чётным: возьмите фишки из одного ряда так, чтобы ним-сумма стала равна 0, и повторяйте это после каждого хода соперника, пока последняя фишка не достанется вам.</translation>
+    </message>
+    <message>
+        <source>With %1, play the same way until no more than one row holds two or more tokens; from then on, leave an odd number of rows with one token, so that the other player has to take the last one.</source>
+        <translation>В варианте %1 играйте так же, пока две фишки или больше не останутся не более чем в одном ряду; с этого момента оставляйте нечётное число рядов с одной фишкой, чтобы последнюю фишку пришлось взять сопернику.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s keys work in the help, coach and statistics windows too, except the keys these windows use themselves: there &lt;b&gt;Escape&lt;/b&gt; closes the window, and &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; and &lt;b&gt;Enter&lt;/b&gt; act within it.</source>
+        <translation>Клавиши игры работают и в окнах справки, тренера и статистики, кроме клавиш, которые эти окна используют сами: там &lt;b&gt;Escape&lt;/b&gt; закрывает окно, а &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Пробел&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; и &lt;b&gt;Enter&lt;/b&gt; действуют внутри окна.</translation>
+    </message>
+    <message>
+        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
+        <translation>Щелчок правой кнопкой мыши по доске или фону окна, клавиша &lt;b&gt;Menu&lt;/b&gt; и &lt;b&gt;Shift+F10&lt;/b&gt; открывают меню с пунктами «Новая игра» и «Начать заново»; «Подсказка», «Отменить ход», «Повторить ход» и «Тренер»; «Сила компьютера» (подменю уровней, текущий отмечен); «Статистика», «Справка» и «Выход»; у каждого пункта указана его клавиша.</translation>
+    </message>
+    <message>
+        <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; in a game against the computer, a change of level starts a new game, while between two humans it waits for the next game against the computer. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it in a game against the computer, and a screen reader hears it as each such game starts. A hint always shows the perfect move, whatever the level.</source>
+        <translation>Компьютер играет на одном из четырёх уровней: &lt;b&gt;Безупречный&lt;/b&gt; (по умолчанию: он никогда не ошибается), &lt;b&gt;Сильный&lt;/b&gt;, &lt;b&gt;Средний&lt;/b&gt; и &lt;b&gt;Новичок&lt;/b&gt;. На каждом своём ходу «Сильный» делает безупречный ход в 85 случаях из 100, «Средний» — в 60, «Новичок» — в 30; в остальных случаях компьютер делает ход, выбранный наугад из всех допустимых. &lt;b&gt;L&lt;/b&gt; выбирает следующий уровень, а &lt;b&gt;Shift+L&lt;/b&gt; — предыдущий; в игре против компьютера смена уровня начинает новую игру, а в игре двух людей новый уровень ждёт следующей игры против компьютера. Уровень можно выбрать и в меню доски, в пункте &lt;b&gt;Сила компьютера&lt;/b&gt;. Если уровень не «Безупречный», в игре против компьютера он указан в строке состояния, а программа чтения с экрана называет его в начале каждой такой партии. Подсказка всегда показывает безупречный ход, каким бы ни был уровень.</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
@@ -779,16 +811,16 @@ Report a problem at %2
         <translation>Справка</translation>
     </message>
     <message>
-        <source>The rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
-        <translation>Правила NIM, игра мышью и с клавиатуры, все клавиши и сведения о NIM</translation>
-    </message>
-    <message>
         <source>No web browser could be opened. To report a problem, copy this address into one:</source>
         <translation>Не удалось открыть веб-браузер. Чтобы сообщить о проблеме, скопируйте этот адрес в браузер:</translation>
     </message>
     <message>
         <source>Address for reports</source>
         <translation>Адрес для сообщений о проблемах</translation>
+    </message>
+    <message>
+        <source>How to win, the rules of NIM, how to play by mouse and keyboard, every key, and about NIM</source>
+        <translation>Как выиграть, правила NIM, игра мышью и с клавиатуры, все клавиши и сведения о NIM</translation>
     </message>
 </context>
 <context>
@@ -890,10 +922,6 @@ Report a problem at %2
         <translation>Menu, Shift+F10</translation>
     </message>
     <message>
-        <source>Open the board&apos;s context menu: Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation>Открыть контекстное меню доски: «Подсказка», «Отменить ход», «Повторить ход», «Тренер», «Сила компьютера», «Статистика», «Справка» и «Выход».</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -906,16 +934,8 @@ Report a problem at %2
         <translation>L</translation>
     </message>
     <message>
-        <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); a new game starts.</source>
-        <translation>Сила компьютера: следующий уровень («Безупречный», «Сильный», «Средний», «Новичок», затем снова «Безупречный»); начинается новая игра.</translation>
-    </message>
-    <message>
         <source>Shift+L</source>
         <translation>Shift+L</translation>
-    </message>
-    <message>
-        <source>Computer strength: the level before; a new game starts.</source>
-        <translation>Сила компьютера: предыдущий уровень; начинается новая игра.</translation>
     </message>
     <message>
         <source>S</source>
@@ -932,6 +952,18 @@ Report a problem at %2
     <message>
         <source>Quit NIM.</source>
         <translation>Выйти из NIM.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
+        <translation>Открыть контекстное меню доски: «Новая игра», «Начать заново», «Подсказка», «Отменить ход», «Повторить ход», «Тренер», «Сила компьютера», «Статистика», «Справка» и «Выход».</translation>
+    </message>
+    <message>
+        <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); against the computer, a new game starts.</source>
+        <translation>Сила компьютера: следующий уровень («Безупречный», «Сильный», «Средний», «Новичок», затем снова «Безупречный»); в игре против компьютера начинается новая игра.</translation>
+    </message>
+    <message>
+        <source>Computer strength: the level before; against the computer, a new game starts.</source>
+        <translation>Сила компьютера: предыдущий уровень; в игре против компьютера начинается новая игра.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <memory>
 #include <utility>
@@ -58,7 +59,8 @@ TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause, TUs
               Shape1MouseDown(Sender, Button, Shift, X, Y);
           },
           computerPause),
-      pacingTimer_(this) {
+      pacingTimer_(this),
+      statusMessageTimer_(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("NIM"));
     setWindowIcon(NimAppIcon());
@@ -66,6 +68,8 @@ TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause, TUs
     pacingTimer_.setObjectName(QStringLiteral("PacingTimer"));
     pacingTimer_.setSingleShot(true);
     connect(&pacingTimer_, &QTimer::timeout, this, [this] { game_.PacingTimerFired(); });
+    statusMessageTimer_.setSingleShot(true);
+    connect(&statusMessageTimer_, &QTimer::timeout, this, &TForm1::ClearStatusMessage);
     if (userData_ != nullptr) {
         game_.SetStrength(userData_->Settings().Strength());
     }
@@ -150,6 +154,7 @@ void TForm1::CreateControls() {
     layout->AddControl(RestoreBtn, {8, 342, 217, 25}, akLeft | akTop);
     connect(RestoreBtn, &QPushButton::clicked, this, &TForm1::RestoreBtnClick);
 
+    // The status bar's texts are labels, which assistive technology reads, a message included.
     StatusBar1 = Named(new QStatusBar(this), "StatusBar1");
     aboutLabel_ = Named(new QLabel(StatusBar1), "StatusPanel");
     aboutLabel_->setAlignment(Qt::AlignCenter);
@@ -170,6 +175,9 @@ void TForm1::CreateControls() {
     Describe(PlayList, tr("Move log"), tr("The moves of this game"));
     Describe(RestoreBtn, TGameTexts::RestoreCaption(), tr("Start again on the board last set up"));
     Describe(StatusBar1, tr("Status bar"), {});
+    if (auto* grip = StatusBar1->findChild<QSizeGrip*>()) {
+        Describe(Named(grip, "SizeGrip"), tr("Size grip"), tr("Drag to change the window's size"));
+    }
 
     setTabOrder(TakeBtn, NewGameBtn);
     setTabOrder(NewGameBtn, TypeRGrp);
@@ -285,12 +293,13 @@ TGameSetup TForm1::GameSetup() const {
     return setup;
 }
 
-// Every game start clears the log: a game against a computer that is not Perfect starts by
-// saying its level, before the board and the turn.
+// Every game start clears the log and shows the about line of its pairing: a game against a
+// computer that is not Perfect starts by saying its level, before the board and the turn.
 void TForm1::GameStarted() {
     judgmentDue_ = false;
     PlayList->clear();
-    StatusBar1->clearMessage();
+    ClearStatusMessage();
+    ShowAboutLine();
     if (AgainstComputer(game_.State().Pairing) &&
         ComputerStrength() != TComputerStrength::Perfect) {
         announcer_->Announce(tr("Computer: %1").arg(StrengthName(ComputerStrength())));
@@ -312,7 +321,7 @@ void TForm1::TurnChanged(TPlayerName toMove) {
 // The new line is spoken and selected.
 void TForm1::MoveMade(const TMoveMade& move) {
     const QString line = TGameTexts::MoveLine(move);
-    StatusBar1->clearMessage();
+    ClearStatusMessage();
     PlayList->addItem(line);
     SelectLastLogLine();
     announcer_->AnnounceMove(line);
@@ -320,7 +329,7 @@ void TForm1::MoveMade(const TMoveMade& move) {
 }
 
 void TForm1::MoveTakenBack() {
-    StatusBar1->clearMessage();
+    ClearStatusMessage();
     announcer_->MoveTakenBack();
     judgmentDue_ = false;
     std::unique_ptr<QListWidgetItem> taken(PlayList->takeItem(PlayList->count() - 1));
@@ -363,6 +372,7 @@ void TForm1::BoardChanged() {
     Panel1->update();
     Panel1->ReportBoardChange();
     FollowGameInCoach();
+    RefreshBoardMenu();
     if (std::exchange(verdictDue_, false) && coach_ != nullptr) {
         announcer_->Announce(coach_->Verdict(), TAnnouncementKind::Verdict);
     }
@@ -387,6 +397,7 @@ void TForm1::GameFinished(const TGameOutcome& outcome) {
     }
 }
 
+// Between two humans the level waits for the next game against the computer: no game starts.
 void TForm1::SetComputerStrength(TComputerStrength strength) {
     if (strength == ComputerStrength() || SetupDialogOpen()) {
         return;
@@ -396,15 +407,40 @@ void TForm1::SetComputerStrength(TComputerStrength strength) {
         userData_->Settings().SetStrength(strength);
     }
     ShowAboutLine();
-    StartGame();
+    if (AgainstComputer(game_.State().Pairing)) {
+        StartGame();
+    }
 }
 
+// Who made NIM and the way to the help; in a pairing with the computer, a level other than Perfect.
 void TForm1::ShowAboutLine() {
-    QString line = tr("NIM, made by the NIM developers");
-    if (ComputerStrength() != TComputerStrength::Perfect) {
+    QString line = tr("NIM, made by the NIM developers · %1: help and keys")
+                       .arg(KeysLabelText(KeyBindingOf(TKeyCommand::Help)));
+    if (AgainstComputer(game_.State().Pairing) &&
+        ComputerStrength() != TComputerStrength::Perfect) {
         line += tr(" · Computer: %1").arg(StrengthName(ComputerStrength()));
     }
     aboutLabel_->setText(line);
+}
+
+// The message's label is made with the first message.
+void TForm1::ShowStatusMessage(const QString& message, std::chrono::milliseconds shownFor) {
+    if (statusMessage_ == nullptr) {
+        statusMessage_ = Named(new QLabel(StatusBar1), "StatusMessage");
+        StatusBar1->addWidget(statusMessage_, 1);
+    }
+    statusMessage_->setText(message);
+    aboutLabel_->hide();
+    statusMessage_->show();
+    statusMessageTimer_.start(shownFor);
+}
+
+void TForm1::ClearStatusMessage() {
+    statusMessageTimer_.stop();
+    if (statusMessage_ != nullptr) {
+        statusMessage_->hide();
+    }
+    aboutLabel_->show();
 }
 
 void TForm1::StartPacingTimer(std::chrono::milliseconds pause) {

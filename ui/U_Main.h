@@ -11,6 +11,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -62,8 +63,8 @@ class TForm1 : public QWidget, private TGameEvents {
     // The coach window, made when first shown; nullptr before.
     TCoachWindow* Coach() const { return coach_; }
 
-    // The computer's level. A change starts a new game, as a change of Players does, and shows
-    // in the status bar's about line while the level is not Perfect.
+    // The computer's level. In a pairing with the computer, a change starts a new game, as a
+    // change of Players does, and the status bar's about line names a level other than Perfect.
     TComputerStrength ComputerStrength() const { return game_.Strength(); }
     void SetComputerStrength(TComputerStrength strength);
     // Opens the statistics window (made on first use); nothing when no user data is kept.
@@ -94,6 +95,10 @@ class TForm1 : public QWidget, private TGameEvents {
     bool HumanMayAct(THumanAct act = THumanAct::Play) const;
     bool RefusedWhileSetupOpen(TRadioGroup& group);
     void ShowAboutLine();
+    // A message in the status bar in place of the about line, until the time is up or a move or
+    // a new game clears it.
+    void ShowStatusMessage(const QString& message, std::chrono::milliseconds shownFor);
+    void ClearStatusMessage();
     void SelectLastLogLine();
     void ShowBoardMessage();
     void FollowGameInCoach();
@@ -114,12 +119,12 @@ class TForm1 : public QWidget, private TGameEvents {
     void AddKeyAction(const TKeyBinding& binding, const QList<QKeySequence>& shortcuts, int key);
     void RunKeyCommand(TKeyCommand command, int key);
     void ShowBoardMenu(QPoint globalPos);
+    void RefreshBoardMenu();
     QAction* AddStrengthMenu(QMenu& menu, const QString& title);
     void ShowHint();
     void ShowHelp();
     void ToggleCoach();
     void KeepCoachSettings();
-    bool CoachTakesKeptPlace();
     void ReopenCoachIfKeptOpen();
     void TryAgainFrom(int movesDone);
 
@@ -131,6 +136,9 @@ class TForm1 : public QWidget, private TGameEvents {
     TNimGame game_;
     QTimer pacingTimer_;
     TAnnouncer* announcer_ = nullptr;
-    QLabel* aboutLabel_ = nullptr;  // the status bar's about line, and the level when not Perfect
+    QLabel* aboutLabel_ = nullptr;     // the status bar's about line, and the computer's level
+    QLabel* statusMessage_ = nullptr;  // a hint's message; made with the first
+    QTimer statusMessageTimer_;
     TCoachWindow* coach_ = nullptr;
+    QPointer<QMenu> boardMenu_;  // the board's context menu while it is open
 };

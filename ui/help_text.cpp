@@ -66,6 +66,25 @@ QString KeyTable() {
              QCoreApplication::translate("THelpText", "What they do"), rows);
 }
 
+// The coach's method, for a newcomer: the rows in binary, the nim-sum, every column made even; and
+// the end game of "Last token taker loses".
+QString HowToWin() {
+    return Heading(QCoreApplication::translate("THelpText", "How to win")) +
+           Paragraph(QCoreApplication::translate(
+               "THelpText",
+               "Write each row's count of tokens in binary, the rows one under the other, so that "
+               "each column holds the digits of one value. The nim-sum is 1 in every column that "
+               "holds an odd number of ones, and 0 in the others. Make every column even: take "
+               "tokens from one row so that the nim-sum becomes 0, and do it again after each move "
+               "of the other player, until the last token is yours.")) +
+           Paragraph(QCoreApplication::translate(
+                         "THelpText",
+                         "With %1, play the same way until no more than one row holds two or more "
+                         "tokens; from then on, leave an odd number of rows with one token, so "
+                         "that the other player has to take the last one.")
+                         .arg(Bold(TGameTexts::PlayTypeItems().value(1))));
+}
+
 QString Rules() {
     return Heading(QCoreApplication::translate("THelpText", "The rules")) +
            RadioGroupHelp(
@@ -120,6 +139,11 @@ QString MouseAndKeyboard() {
                "type (which starts a new game) and move through the move log.")) +
            Paragraph(QCoreApplication::translate(
                "THelpText",
+               "The game's keys work in the help, coach and statistics windows too, except the "
+               "keys these windows use themselves: there <b>Escape</b> closes the window, and "
+               "<b>Tab</b>, <b>Space</b>, <b>Return</b> and <b>Enter</b> act within it.")) +
+           Paragraph(QCoreApplication::translate(
+               "THelpText",
                "<b>Hint</b>: H marks the perfect move in your place and says whether it wins. "
                "<b>Undo</b>: Ctrl+Z takes back the last move; against the computer, it takes "
                "back the computer's reply and your move before it. <b>Redo</b>: Ctrl+Shift+Z or "
@@ -154,9 +178,9 @@ QString CoachAndKeys() {
            Paragraph(QCoreApplication::translate(
                "THelpText",
                "A right click on the board or the window's background, the <b>Menu</b> key and "
-               "<b>Shift+F10</b> open a menu with Hint, Undo, Redo, the coach, the computer "
-               "strength (a submenu of the levels, the one in play checked), Statistics, Help "
-               "and Quit, each with its key.")) +
+               "<b>Shift+F10</b> open a menu with New Game and Restore game; Hint, Undo, Redo and "
+               "the coach; the computer strength (a submenu of the levels, the one in play "
+               "checked); and Statistics, Help and Quit, each with its key.")) +
            Paragraph(QCoreApplication::translate("THelpText", "Every key of the game window:")) +
            KeyTable();
 }
@@ -169,11 +193,12 @@ QString StrengthAndStatistics() {
                "errs), <b>Strong</b>, <b>Fair</b> and <b>Beginner</b>. At each of its moves "
                "Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise "
                "it makes a move drawn at random from all the moves allowed. <b>L</b> chooses the "
-               "next level and <b>Shift+L</b> the level before; a change of level starts a new "
-               "game. The board's menu chooses a level too, under <b>Computer strength</b>. While "
-               "the level is not Perfect, the status bar names it, and a screen reader hears it "
-               "as each game against the computer starts. A hint always shows the perfect move, "
-               "whatever the level.")) +
+               "next level and <b>Shift+L</b> the level before; in a game against the computer, a "
+               "change of level starts a new game, while between two humans it waits for the next "
+               "game against the computer. The board's menu chooses a level too, under "
+               "<b>Computer strength</b>. While the level is not Perfect, the status bar names it "
+               "in a game against the computer, and a screen reader hears it as each such game "
+               "starts. A hint always shows the perfect move, whatever the level.")) +
            Heading(QCoreApplication::translate("THelpText", "Statistics")) +
            Paragraph(QCoreApplication::translate(
                "THelpText",
@@ -271,6 +296,6 @@ QString HelpHtml(const QString& version) {
                "THelpText",
                "Five rows of round tokens lie on the board. The players take turns; a turn takes "
                "one or more tokens from a single row.")) +
-           Rules() + MouseAndKeyboard() + CoachAndKeys() + StrengthAndStatistics() + KeptFiles() +
-           UnusualInput() + About(version);
+           HowToWin() + Rules() + MouseAndKeyboard() + CoachAndKeys() + StrengthAndStatistics() +
+           KeptFiles() + UnusualInput() + About(version);
 }

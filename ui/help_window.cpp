@@ -108,7 +108,8 @@ THelpWindow::THelpWindow(QWidget* owner, TLinkOpener openLink)
     LayTablesOutAsLines(*text_->document());
     text_->setAccessibleName(tr("Help"));
     text_->setAccessibleDescription(
-        tr("The rules of NIM, how to play by mouse and keyboard, every key, and about NIM"));
+        tr("How to win, the rules of NIM, how to play by mouse and keyboard, every key, and "
+           "about NIM"));
     connect(text_, &QTextBrowser::anchorClicked, this, &THelpWindow::OpenLink);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -67,9 +67,8 @@ const std::vector<TKeyBinding>& MainWindowKeys() {
          {"Menu", "Shift+F10"},
          QT_TRANSLATE_NOOP("TKeyTable", "Menu, Shift+F10"),
          QT_TRANSLATE_NOOP("TKeyTable",
-                           "Open the board's context menu: Hint, Undo, Redo, Coach, Computer "
-                           "strength, Statistics, "
-                           "Help and Quit.")},
+                           "Open the board's context menu: New Game, Restore game, Hint, Undo, "
+                           "Redo, Coach, Computer strength, Statistics, Help and Quit.")},
         {TKeyCommand::Help,
          {"F1"},
          QT_TRANSLATE_NOOP("TKeyTable", "F1"),
@@ -80,11 +79,13 @@ const std::vector<TKeyBinding>& MainWindowKeys() {
          QT_TRANSLATE_NOOP(
              "TKeyTable",
              "Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect "
-             "again); a new game starts.")},
+             "again); against the computer, a new game starts.")},
         {TKeyCommand::PreviousStrength,
          {"Shift+L"},
          QT_TRANSLATE_NOOP("TKeyTable", "Shift+L"),
-         QT_TRANSLATE_NOOP("TKeyTable", "Computer strength: the level before; a new game starts.")},
+         QT_TRANSLATE_NOOP("TKeyTable",
+                           "Computer strength: the level before; against the computer, a new game "
+                           "starts.")},
         {TKeyCommand::Statistics,
          {"S"},
          QT_TRANSLATE_NOOP("TKeyTable", "S"),
@@ -97,21 +98,25 @@ const std::vector<TKeyBinding>& MainWindowKeys() {
     return keys;
 }
 
-// The window shows each menu text through its translation in the context "TBoardMenu"
-// (ui/board_menu.cpp).
+// The window shows each menu text through its translation in the context "TBoardMenu".
 
 // The strength keys (L, Shift+L) have no items of their own: the levels' submenu serves them.
 const std::vector<TMenuItem>& BoardMenuItems() {
     static const std::vector<TMenuItem> items = {
-        {TKeyCommand::Hint, QT_TRANSLATE_NOOP("TBoardMenu", "Hint")},
-        {TKeyCommand::Undo, QT_TRANSLATE_NOOP("TBoardMenu", "Undo")},
-        {TKeyCommand::Redo, QT_TRANSLATE_NOOP("TBoardMenu", "Redo")},
-        {TKeyCommand::Coach, QT_TRANSLATE_NOOP("TBoardMenu", "Coach"), TMenuItemKind::Checkable},
+        {TKeyCommand::NewGame, QT_TRANSLATE_NOOP("TBoardMenu", "New Game"), TMenuGroup::Game},
+        {TKeyCommand::RestoreGame, QT_TRANSLATE_NOOP("TBoardMenu", "Restore game"),
+         TMenuGroup::Game},
+        {TKeyCommand::Hint, QT_TRANSLATE_NOOP("TBoardMenu", "Hint"), TMenuGroup::Learning},
+        {TKeyCommand::Undo, QT_TRANSLATE_NOOP("TBoardMenu", "Undo"), TMenuGroup::Learning},
+        {TKeyCommand::Redo, QT_TRANSLATE_NOOP("TBoardMenu", "Redo"), TMenuGroup::Learning},
+        {TKeyCommand::Coach, QT_TRANSLATE_NOOP("TBoardMenu", "Coach"), TMenuGroup::Learning,
+         TMenuItemKind::Checkable},
         {TKeyCommand::NextStrength, QT_TRANSLATE_NOOP("TBoardMenu", "Computer strength"),
-         TMenuItemKind::StrengthLevels},
-        {TKeyCommand::Statistics, QT_TRANSLATE_NOOP("TBoardMenu", "Statistics")},
-        {TKeyCommand::Help, QT_TRANSLATE_NOOP("TBoardMenu", "Help")},
-        {TKeyCommand::CloseWindow, QT_TRANSLATE_NOOP("TBoardMenu", "Quit")},
+         TMenuGroup::Strength, TMenuItemKind::StrengthLevels},
+        {TKeyCommand::Statistics, QT_TRANSLATE_NOOP("TBoardMenu", "Statistics"),
+         TMenuGroup::Program},
+        {TKeyCommand::Help, QT_TRANSLATE_NOOP("TBoardMenu", "Help"), TMenuGroup::Program},
+        {TKeyCommand::CloseWindow, QT_TRANSLATE_NOOP("TBoardMenu", "Quit"), TMenuGroup::Program},
     };
     return items;
 }

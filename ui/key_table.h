@@ -43,15 +43,20 @@ const std::vector<TKeyBinding>& MainWindowKeys();
 // of the computer's levels, one radio item each, which the strength keys step through.
 enum class TMenuItemKind { Command, Checkable, StrengthLevels };
 
-// One item of the board's context menu: the command it gives, named as the menu shows it; the
-// menu shows the command's first key from MainWindowKeys() beside it.
+// The menu's groups, parted by separators: the game's own commands, those that help a player learn
+// (hint, taking back, the coach), the computer's strength, and the program's windows and end.
+enum class TMenuGroup { Game, Learning, Strength, Program };
+
+// One item of the board's context menu: the command it gives, named as the menu shows it, and its
+// group; the menu shows the command's first key from MainWindowKeys() beside it.
 struct TMenuItem {
     TKeyCommand Command;
     std::string_view Text;
+    TMenuGroup Group;
     TMenuItemKind Kind = TMenuItemKind::Command;
 };
 
-// In the menu's order.
+// In the menu's order, each group's items together.
 const std::vector<TMenuItem>& BoardMenuItems();
 
 // The binding of a command in MainWindowKeys(); every command has one.

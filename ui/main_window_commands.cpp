@@ -1,5 +1,5 @@
 // The main window's commands: one action per key of the key table, all of them shortcuts of the
-// main window alone (none while the setup dialog or the help window is the active window); the
+// main window and of the side windows beside it (none while the setup dialog is open); the
 // board's context menu, whose items come from the same table; the one dispatcher both run
 // through with the buttons, RunKeyCommand, which gives no command while the setup dialog is open;
 // and the side windows the commands open. Every command goes through the same handlers and engine
@@ -7,14 +7,17 @@
 // are the same.
 //
 // The context menu: a right click on the board panel (off the tokens, whose presses keep their
-// meaning) or on the window's free background, the Menu key and Shift+F10 open it. Each item
-// shows its first key; an item that cannot act now is disabled. The submenu "Computer strength"
-// holds one radio item per level, the level in play checked; choosing another starts a new game.
+// meaning) or on the window's free background, the Menu key and Shift+F10 open it. Its items stand
+// in the table's groups, parted by separators; each is named by its command and shows its first key
+// as its shortcut, which is how assistive technology hears the two. An item that cannot act now is
+// disabled, and follows the game while the menu is open (the computer's move ending, say). The
+// submenu "Computer strength" holds one radio item per level, the level in play checked; choosing
+// another starts a new game against the computer.
 //
 // The coach is made the first time it is shown, so that start-up does not pay for it, unless it
 // was open when the last run ended: then it opens with the first game. Whether it is open, its
-// check box and its size and place are kept in the user's settings; it opens beside the main
-// window, or at its kept place from the last run when that is clear of the board.
+// check box and its size and place are kept in the user's settings; it opens at the place the
+// player left it, or else beside the main window, like every side window.
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
@@ -22,9 +25,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
-#include <QStatusBar>
+#include <optional>
 
-#include "platform/owned_window.h"
 #include "store/user_data.h"
 #include "ui/U_Main.h"
 #include "ui/announcer.h"
@@ -42,7 +44,7 @@
 namespace {
 
 // How long a hint's message stays in the status bar, unless a move comes first.
-constexpr int HintMessageMs = 6000;
+constexpr std::chrono::milliseconds HintMessageTime{6000};
 
 }  // namespace
 
@@ -143,7 +145,7 @@ void TForm1::RunKeyCommand(TKeyCommand command, int key) {
 void TForm1::ShowHint() {
     if (const std::optional<THint> hint = game_.Hint()) {
         const QString message = TGameTexts::HintMessage(*hint);
-        StatusBar1->showMessage(message, HintMessageMs);
+        ShowStatusMessage(message, HintMessageTime);
         announcer_->Announce(message);
     }
 }
@@ -177,17 +179,40 @@ void TForm1::ShowBoardMenu(QPoint globalPos) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("BoardMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    std::optional<TMenuGroup> group;
     for (const TMenuItem& item : BoardMenuItems()) {
-        const TKeyBinding& binding = KeyBindingOf(item.Command);
-        const QString key = KeySequences(binding).front().toString(QKeySequence::NativeText);
+        if (group && *group != item.Group) {
+            menu->addSeparator();
+        }
+        group = item.Group;
         const QString text = TableText("TBoardMenu", item.Text);
+        QAction* action = item.Kind == TMenuItemKind::StrengthLevels ? AddStrengthMenu(*menu, text)
+                                                                     : menu->addAction(text);
+        action->setShortcut(KeySequences(KeyBindingOf(item.Command)).front());
+        action->setShortcutVisibleInContextMenu(true);
+        action->setData(static_cast<int>(item.Command));
         if (item.Kind == TMenuItemKind::StrengthLevels) {
-            AddStrengthMenu(*menu, text)->setText(text + u'\t' + key);
             continue;
         }
-        QAction* action = menu->addAction(text + u'\t' + key);
         action->setCheckable(item.Kind == TMenuItemKind::Checkable);
-        switch (item.Command) {
+        connect(action, &QAction::triggered, this,
+                [this, command = item.Command] { RunKeyCommand(command, 0); });
+    }
+    boardMenu_ = menu;
+    RefreshBoardMenu();
+    menu->popup(globalPos);
+}
+
+// What the open menu's items can do now.
+void TForm1::RefreshBoardMenu() {
+    if (boardMenu_ == nullptr) {
+        return;
+    }
+    for (QAction* action : boardMenu_->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        switch (static_cast<TKeyCommand>(action->data().toInt())) {
             case TKeyCommand::Hint:
                 action->setEnabled(HumanMayAct());
                 break;
@@ -206,10 +231,7 @@ void TForm1::ShowBoardMenu(QPoint globalPos) {
             default:
                 break;
         }
-        connect(action, &QAction::triggered, this,
-                [this, command = item.Command] { RunKeyCommand(command, 0); });
     }
-    menu->popup(globalPos);
 }
 
 QAction* TForm1::AddStrengthMenu(QMenu& menu, const QString& title) {
@@ -232,27 +254,21 @@ void TForm1::ToggleCoach() {
         coach_->close();
         return;
     }
-    bool keptPlaceTaken = false;
     if (coach_ == nullptr) {
         coach_ = new TCoachWindow(game_, this);
         coach_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keys keep playing the game
         connect(coach_, &TCoachWindow::ShowWinningMovesChanged, this, &TForm1::FollowGameInCoach);
         connect(coach_, &TCoachWindow::VisibilityChanged, this, &TForm1::FollowGameInCoach);
+        connect(coach_, &TCoachWindow::VisibilityChanged, this, &TForm1::RefreshBoardMenu);
         connect(coach_, &TCoachWindow::TryAgainFrom, this, &TForm1::TryAgainFrom);
         KeepCoachSettings();
-        keptPlaceTaken = CoachTakesKeptPlace();
     }
     coach_->ShowGame();
     coach_->adjustSize();
-    const QRect board(Panel1->mapToGlobal(QPoint(0, 0)), Panel1->size());
-    if (!keptPlaceTaken ||
-        QRect(coach_->pos(), coach_->size() + FrameExtra(*this)).intersects(board)) {
-        coach_->PlaceBesideGame();
-    }
     coach_->show();
 }
 
-// The coach takes its kept check box, and keeps it and whether it is open.
+// The coach takes its kept check box, size and place, and keeps them and whether it is open.
 void TForm1::KeepCoachSettings() {
     if (userData_ == nullptr) {
         return;
@@ -267,13 +283,7 @@ void TForm1::KeepCoachSettings() {
             settings.SetCoachOpen(coach_->isVisible());
         }
     });
-}
-
-// The coach takes its size and place from the last run, and keeps them; whether there was a kept
-// place to take.
-bool TForm1::CoachTakesKeptPlace() {
-    return userData_ != nullptr &&
-           KeepWindowPlace(*coach_, userData_->Settings(), TKeptWindow::Coach);
+    KeepWindowPlace(*coach_, settings, TKeptWindow::Coach);
 }
 
 // The review's way back: the position before the first human mistake, as undo reaches it.

@@ -1,14 +1,20 @@
-// The side windows' shared behaviour: closing keys, first size, and the hand-over of the keyboard
-// between a side window and the game window it belongs to.
+// The side windows' shared behaviour: closing keys, the game's keys, first size and place, and the
+// hand-over of the keyboard between a side window and the game window it belongs to.
 #include "ui/side_window.h"
 
+#include <QAction>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 #include "platform/owned_window.h"
 #include "platform/window_placement.h"
 
-TSideWindow::TSideWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+TSideWindow::TSideWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      ownKeys_{QKeySequence(Qt::Key_Tab), QKeySequence(Qt::Key_Backtab),
+               QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return),
+               QKeySequence(Qt::Key_Enter)} {
     AddClosingKey(QKeySequence(Qt::Key_Escape));
 }
 
@@ -20,6 +26,7 @@ void TSideWindow::ShowAndRaise() {
 }
 
 void TSideWindow::AddClosingKey(const QKeySequence& key) {
+    ownKeys_ << key;
     connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 }
 
@@ -40,6 +47,7 @@ void TSideWindow::showEvent(QShowEvent* event) {
     if (QWidget* owner = parentWidget(); owner && windowHandle()) {
         QWidget* game = owner->window();
         AttachToOwner(*this, *game);
+        TakeGameKeys(*game);
         if (!testAttribute(Qt::WA_Moved) && game->isVisible()) {
             PlaceBesideGame();
         }
@@ -47,15 +55,35 @@ void TSideWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+// The game's key actions answer here as well (a widget holds an action once, however often it is
+// added), but for those bound to a key of the window's own.
+void TSideWindow::TakeGameKeys(const QWidget& game) {
+    for (QAction* action : game.actions()) {
+        const QList<QKeySequence> keys = action->shortcuts();
+        if (std::none_of(keys.begin(), keys.end(),
+                         [this](const QKeySequence& key) { return ownKeys_.contains(key); })) {
+            addAction(action);
+        }
+    }
+}
+
 // The game's own frame stands in for this window's, which the window manager adds only once the
 // window is mapped.
 void TSideWindow::PlaceBesideGame() {
     const QWidget* owner = parentWidget();
-    const QWidget* game = owner != nullptr ? owner->window() : nullptr;
-    if (const QScreen* screen = game != nullptr ? game->screen() : nullptr) {
-        move(PlaceBeside(size() + FrameExtra(*game), game->frameGeometry(),
-                         screen->availableGeometry()));
+    QWidget* game = owner != nullptr ? owner->window() : nullptr;
+    const QScreen* screen = game != nullptr ? game->screen() : nullptr;
+    if (screen == nullptr) {
+        return;
     }
+    QList<QRect> others;
+    for (const TSideWindow* other : game->findChildren<TSideWindow*>()) {
+        if (other != this && other->isVisible()) {
+            others << other->frameGeometry();
+        }
+    }
+    move(PlaceBeside(size() + FrameExtra(*game), game->frameGeometry(), screen->availableGeometry(),
+                     others));
 }
 
 // Hidden, the window lets go of its owner, then gives it the keyboard.

@@ -1,12 +1,17 @@
 // The keeper is an event filter owned by its window: it restores the kept geometry once and saves
-// the geometry the window has whenever it is shown, moved or resized while shown.
+// the geometry the window has whenever it is shown, moved or resized while shown. The window's own
+// frame is not known before it is shown: its owner's stands in for it, and where the owner has no
+// frame either (no window manager), the style's title bar height.
 #include "ui/window_place_keeper.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
-#include <algorithm>
+
+#include "platform/owned_window.h"
+#include "platform/window_placement.h"
 
 namespace {
 
@@ -30,26 +35,37 @@ class TWindowPlaceKeeper : public QObject {
     TKeptWindow which_;
 };
 
-bool OnAScreen(const QRect& place) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
-        return screen->availableGeometry().intersects(place);
-    });
+QList<QRect> AvailableAreas() {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        areas << screen->availableGeometry();
+    }
+    return areas;
+}
+
+QMargins OwnersFrame(const QWidget& window) {
+    const QWidget* owner = window.parentWidget();
+    return owner != nullptr ? FrameMargins(*owner->window()) : QMargins();
+}
+
+int TitleBarHeight(const QWidget& window, const QMargins& frame) {
+    return frame.top() > 0
+               ? frame.top()
+               : window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
 }
 
 }  // namespace
 
-bool KeepWindowPlace(QWidget& window, TUserSettings& settings, TKeptWindow which) {
-    bool placed = false;
+void KeepWindowPlace(QWidget& window, TUserSettings& settings, TKeptWindow which) {
     if (const std::optional<QRect> place = settings.WindowPlace(which)) {
         const QSize size = place->size().expandedTo(window.minimumSize());
-        placed = OnAScreen(*place);
-        if (placed) {
-            window.setGeometry(QRect(place->topLeft(), size));
-        } else {
-            window.resize(size);
+        window.resize(size);
+        const QMargins frame = OwnersFrame(window);
+        if (const std::optional<QPoint> frameTopLeft =
+                PlaceKeptWindow(QRect(place->topLeft(), size).marginsAdded(frame),
+                                TitleBarHeight(window, frame), AvailableAreas())) {
+            window.setGeometry(QRect(*frameTopLeft + QPoint(frame.left(), frame.top()), size));
         }
     }
     window.installEventFilter(new TWindowPlaceKeeper(window, settings, which));
-    return placed;
 }

@@ -5,10 +5,12 @@ its own (XDG_CONFIG_HOME, XDG_DATA_HOME), the real nimgame is played by keys alo
 screen reader reads it:
 
 - Shift+F10 opens the board's context menu, whose submenu "Computer strength" shows Perfect
-  checked; its item "Beginner" is chosen; the status bar's about line names it. C opens the coach.
+  checked; its item "Beginner" is chosen. C opens the coach. Between two humans the status bar's
+  about line names no level; in "Human vs. Computer" it names Beginner.
 - In "Human vs. Computer" on the board 3, 4, 5, the player wins with hints (H, then T).
-- The program is quit (Ctrl+Q) and started again: Beginner is still chosen (in the about line and
-  in the menu), the coach is open again, the described start-up is not remembered, and S opens the
+- The program is quit (Ctrl+Q) and started again: Beginner is still chosen (in the menu; the about
+  line, between two humans, names no level), the coach is open again, the described start-up is
+  not remembered, and S opens the
   Statistics window, whose table has the game as one played and, since hints were used, assisted,
   in the row "Human vs. Computer, Last token taker wins, Beginner".
 
@@ -84,12 +86,14 @@ def first_run(session, focus):
     check(levels == [("Perfect", True), ("Strong", False), ("Fair", False), ("Beginner", False)],
           f"the board's menu lists the levels, Perfect checked: {levels}")
     session.key("Return")
-    session.wait_until(lambda: about_line(session).endswith(" · Computer: Beginner"),
-                       what="Beginner in the about line")
-    check(True, "the board's menu chose Beginner")
     session.key("c")
     session.wait_for_node(name="NIM coach", depth=1)
+    check(not about_line(session).endswith("Beginner"),
+          f"between two humans the about line names no level: {about_line(session)!r}")
     choose_by_keyboard(session, last_taker_loses=False)
+    session.wait_until(lambda: about_line(session).endswith(" · Computer: Beginner"),
+                       what="Beginner in the about line against the computer")
+    check(True, "the board's menu chose Beginner")
     game = Game(session)
     game.wait_for_board()
     game.play_on_hints()
@@ -98,8 +102,8 @@ def first_run(session, focus):
 
 def second_run(session, focus):
     session.wait_until(lambda: about_line(session), what="the about line after the restart")
-    check(about_line(session).endswith(" · Computer: Beginner"),
-          f"Beginner still chosen: {about_line(session)!r}")
+    check(not about_line(session).endswith("Beginner"),
+          f"between two humans the about line names no level: {about_line(session)!r}")
     coach = session.wait_for_node(name="NIM coach", depth=1)
     check("showing" in session.states(coach), "the coach, open as the first run ended, is open")
     levels = strength_levels(session, focus)

@@ -1,8 +1,9 @@
 // The help window: one per owner, brought to the front each time it is asked for, closed by
 // Escape (over a real main window, whose own Escape must not get in the way) and by its Close
-// button, scrolling when small, and holding, as a screen reader reads it, every key of the key
-// table in the table's order and a line each, beside the rules, the version, the licence and the
-// address for reports, whose link opens in a browser or, with none, shows the address.
+// button, scrolling when small, and holding, as a screen reader reads it, how to win first, then
+// every key of the key table in the table's order and a line each, beside the rules, the version,
+// the licence and the address for reports, whose link opens in a browser or, with none, shows the
+// address.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -234,6 +235,24 @@ TEST(OpenInWebBrowser, WithNoBrowserOpensNothingAndPrintsNothing) {
     }
     EXPECT_FALSE(opened);
     EXPECT_EQ(ReceivedMessages(), std::vector<QString>{});
+}
+
+// The help opens, at its top, with how to win: the coach's method in short (the rows in binary,
+// the nim-sum, every column made even) and the end game of "Last token taker loses", before the
+// reference.
+TEST_F(HelpWindowTest, OpensWithHowToWinBeforeTheReference) {
+    THelpWindow& help = ShowHelpWindow(owner);
+    const QString text = ReadAloud(help.Text());
+    const qsizetype howToWin = text.indexOf(QLatin1String("How to win"));
+    const qsizetype rules = text.indexOf(QLatin1String("The rules"));
+    ASSERT_NE(howToWin, -1);
+    ASSERT_LT(howToWin, rules);
+    const QString section = text.mid(howToWin, rules - howToWin);
+    for (const char* phrase : {"binary", "nim-sum", "Make every column even",
+                               "Last token taker loses", "odd number of rows with one token"}) {
+        EXPECT_TRUE(section.contains(QLatin1String(phrase))) << "missing: " << phrase;
+    }
+    EXPECT_EQ(help.Text()->verticalScrollBar()->value(), 0);
 }
 
 // Every caption and item of the game window's controls, read in the help exactly as the window

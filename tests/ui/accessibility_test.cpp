@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <vector>
 
@@ -83,7 +84,9 @@ TEST_F(AccessibilityTest, EveryControlOfBothWindowsIsFoundByItsName) {
         {form.PlayList, "Move log"},
         {form.RestoreBtn, "Restore game"},
         {form.StatusBar1, "Status bar"},
-        {form.StatusBar1->findChild<QLabel*>("StatusPanel"), "NIM, made by the NIM developers"},
+        {form.StatusBar1->findChild<QLabel*>("StatusPanel"),
+         "NIM, made by the NIM developers · F1: help and keys"},
+        {form.StatusBar1->findChild<QSizeGrip*>(), "Size grip"},
     };
     for (const auto& [control, name] : mainControls) {
         EXPECT_EQ(ObjectsNamed(&form, name), QList<QObject*>{control}) << name.toStdString();
@@ -113,6 +116,32 @@ TEST_F(AccessibilityTest, EveryControlOfBothWindowsIsFoundByItsName) {
     EXPECT_EQ(DescriptionOf(form.TakeBtn), "Take the selected tokens");
     EXPECT_FALSE(DescriptionOf(form.Panel1).isEmpty());
     EXPECT_FALSE(DescriptionOf(setup.Boardgrid).isEmpty());
+}
+
+// Every part of the status bar is named, and a hint's message is read where it is shown, in place
+// of the about line, until a move clears it.
+TEST_F(ActiveWindowTest, TheStatusBarsPartsAndAHintsMessageAreNamed) {
+    const auto shownParts = [&] {
+        QStringList names;
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.StatusBar1);
+        for (int i = 0; i < bar->childCount(); ++i) {
+            QAccessibleInterface* part = bar->child(i);
+            EXPECT_FALSE(part->text(QAccessible::Name).isEmpty()) << "part " << i << " unnamed";
+            if (!part->state().invisible) {
+                names << part->text(QAccessible::Name);
+            }
+        }
+        return names;
+    };
+    Restore({"3", "4", "5", "0", "0"});
+    EXPECT_EQ(shownParts(),
+              (QStringList{"Size grip", "NIM, made by the NIM developers · F1: help and keys"}));
+    PressInFocus(Qt::Key_H);
+    EXPECT_EQ(shownParts(),
+              (QStringList{"Size grip", "Hint: winning move, take 2 tokens from row 1"}));
+    PressInFocus(Qt::Key_T);
+    EXPECT_EQ(shownParts(),
+              (QStringList{"Size grip", "NIM, made by the NIM developers · F1: help and keys"}));
 }
 
 TEST_F(AccessibilityTest, TheBoardsChildrenAreItsTokensByPlace) {

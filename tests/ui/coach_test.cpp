@@ -373,11 +373,16 @@ class BoardMenuTest : public CoachTest {
   protected:
     QMenu* Menu() const { return form.findChild<QMenu*>(QStringLiteral("BoardMenu")); }
 
+    // Each item's name, a tab and its key as its shortcut shows it; "-" for a separator.
     QStringList Items() const {
         QStringList items;
         for (const QAction* action : Menu()->actions()) {
-            items << action->text() + (action->isEnabled() ? "" : " (disabled)") +
-                         (action->isChecked() ? " (checked)" : "");
+            items << (action->isSeparator()
+                          ? QStringLiteral("-")
+                          : action->text() + u'\t' +
+                                action->shortcut().toString(QKeySequence::NativeText) +
+                                (action->isEnabled() ? "" : " (disabled)") +
+                                (action->isChecked() ? " (checked)" : ""));
         }
         return items;
     }
@@ -403,12 +408,12 @@ TEST_F(BoardMenuTest, OpensWhereItShouldWithTheKeyTablesItems) {
     RightClick(form.Panel1, free);
     ASSERT_NE(Menu(), nullptr);
     EXPECT_TRUE(Menu()->isVisible());
-    EXPECT_EQ(Items(),
-              (QStringList{"Hint\tH", "Undo\tCtrl+Z (disabled)", "Redo\tCtrl+Shift+Z (disabled)",
-                           "Coach\tC", "Computer strength\tL", "Statistics\tS (disabled)",
-                           "Help\tF1", "Quit\tCtrl+Q"}))
+    EXPECT_EQ(Items(), (QStringList{"New Game\tCtrl+N", "Restore game\tCtrl+R", "-", "Hint\tH",
+                                    "Undo\tCtrl+Z (disabled)", "Redo\tCtrl+Shift+Z (disabled)",
+                                    "Coach\tC", "-", "Computer strength\tL", "-",
+                                    "Statistics\tS (disabled)", "Help\tF1", "Quit\tCtrl+Q"}))
         << "Statistics waits for kept user data";
-    Menu()->actions()[3]->trigger();  // Coach
+    Menu()->actions()[6]->trigger();  // Coach
     ASSERT_NE(form.Coach(), nullptr);
     EXPECT_TRUE(form.Coach()->isVisible());
     CloseMenu();
@@ -417,10 +422,10 @@ TEST_F(BoardMenuTest, OpensWhereItShouldWithTheKeyTablesItems) {
     PressInFocus(Qt::Key_T);
     PressInFocus(Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_NE(Menu(), nullptr);
-    EXPECT_EQ(Items().mid(0, 4),
+    EXPECT_EQ(Items().mid(3, 4),
               (QStringList{"Hint\tH", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z (disabled)",
                            "Coach\tC (checked)"}));
-    Menu()->actions()[1]->trigger();  // Undo
+    Menu()->actions()[4]->trigger();  // Undo
     EXPECT_EQ(Sizes(), (std::array<int, NbrRows>{3, 4, 5, 0, 0}));
     CloseMenu();
 
@@ -438,8 +443,79 @@ TEST_F(BoardMenuTest, OpensWhereItShouldWithTheKeyTablesItems) {
     ASSERT_TRUE(game().ComputerMoving());
     PressInFocus(Qt::Key_Menu);
     ASSERT_NE(Menu(), nullptr);
-    EXPECT_EQ(Items().front(), "Hint\tH (disabled)") << "during the computer's move";
+    EXPECT_EQ(Items()[3], "Hint\tH (disabled)") << "during the computer's move";
     CloseMenu();
+}
+
+// Opened during the computer's move, the menu follows the game: Hint and Undo come back with the
+// turn, while the menu stays open.
+TEST_F(BoardMenuTest, AnOpenMenusItemsFollowTheGame) {
+    form.PlayerGrp->SetItemIndex(2);  // Human vs. Computer
+    Restore({"3", "4", "5", "0", "0"});
+    PressInFocus(Qt::Key_1);
+    PressInFocus(Qt::Key_T);
+    ASSERT_TRUE(game().ComputerMoving());
+    PressInFocus(Qt::Key_Menu);
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_EQ(Items().mid(3, 3), (QStringList{"Hint\tH (disabled)", "Undo\tCtrl+Z (disabled)",
+                                              "Redo\tCtrl+Shift+Z (disabled)"}));
+    WaitForComputer();
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_TRUE(Menu()->isVisible());
+    EXPECT_EQ(Items().mid(3, 3),
+              (QStringList{"Hint\tH", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z (disabled)"}));
+    CloseMenu();
+}
+
+// A screen reader hears each item by its command, and its key as the item's shortcut.
+TEST_F(BoardMenuTest, ItemsAreNamedByTheirCommandsWithTheirKeysApart) {
+    PressInFocus(Qt::Key_Menu);
+    ASSERT_NE(Menu(), nullptr);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Menu());
+    ASSERT_NE(menu, nullptr);
+    QStringList heard;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        if (item->role() == QAccessible::Separator) {
+            continue;
+        }
+        heard << item->text(QAccessible::Name) + " / " + item->text(QAccessible::Accelerator);
+    }
+    EXPECT_EQ(heard, (QStringList{"New Game / Ctrl+N", "Restore game / Ctrl+R", "Hint / H",
+                                  "Undo / Ctrl+Z", "Redo / Ctrl+Shift+Z", "Coach / C",
+                                  "Computer strength / L", "Statistics / S", "Help / F1",
+                                  "Quit / Ctrl+Q"}));
+    CloseMenu();
+}
+
+// New Game and Restore game act as their buttons do; the menu is gone before they act, as when an
+// item is clicked.
+TEST_F(BoardMenuTest, TheGameCommandsActAsTheirButtons) {
+    Restore({"3", "4", "5", "0", "0"});
+    const auto choose = [&](int item) {
+        PressInFocus(Qt::Key_Menu);
+        QMenu* menu = Menu();
+        ASSERT_NE(menu, nullptr);
+        QAction* action = menu->actions()[item];
+        menu->close();
+        action->trigger();
+        CloseMenu();
+    };
+    PressInFocus(Qt::Key_1);
+    PressInFocus(Qt::Key_T);
+    choose(1);  // Restore game
+    EXPECT_EQ(Sizes(), (std::array<int, NbrRows>{3, 4, 5, 0, 0}));
+    EXPECT_EQ(Log(), QStringList{});
+
+    bool opened = false;
+    QTimer::singleShot(0, &setup, [&] {
+        opened = setup.isVisible();
+        setup.Boardgrid->SetCells(1, 1, "6");
+        QTest::mouseClick(setup.OKBtn, Qt::LeftButton);
+    });
+    choose(0);  // New Game
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Sizes(), (std::array<int, NbrRows>{6, 4, 5, 0, 0}));
 }
 
 // The submenu's radio items: the level in play checked, whether L, Shift+L or the submenu chose it;

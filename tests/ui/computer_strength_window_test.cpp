@@ -1,6 +1,6 @@
-// The computer's level in the window: L and Shift+L step through the levels, each change starts a
-// new game, the status bar's about line names a level other than Perfect, and a game against the
-// computer starts by saying the level.
+// The computer's level in the window: L and Shift+L step through the levels; against the computer
+// each change starts a new game, the status bar's about line names a level other than Perfect, and
+// a game starts by saying the level; between two humans none of these.
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -56,12 +56,29 @@ TEST_F(StrengthWindowTest, KeysStepThroughTheLevelsEachStartingANewGame) {
     }
 }
 
-TEST_F(StrengthWindowTest, BetweenTwoHumansTheLevelIsShownButNotSpoken) {
+// Between two humans a change of level starts no game, and neither the about line nor what is heard
+// names the level; the next game against the computer plays at it and names it.
+TEST_F(StrengthWindowTest, BetweenTwoHumansAChangeOfLevelStartsNoGameAndIsNotNamed) {
+    const QString described = AboutLine();
     Restore({"3", "4", "5", "0", "0"});
-    form.SetComputerStrength(TComputerStrength::Fair);
-    EXPECT_TRUE(AboutLine().endsWith(" · Computer: Fair"));
+    Press(0, 0);
+    ClickTake();
+    const QStringList played = Log();
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::NoModifier}) {
+        EXPECT_EQ(SpokenOnKey(Qt::Key_L, modifiers), QStringList{});
+        EXPECT_EQ(Log(), played) << "the game goes on";
+        EXPECT_EQ(AboutLine(), described);
+    }
+    EXPECT_EQ(form.ComputerStrength(), TComputerStrength::Fair);
     EXPECT_EQ(SpokenOnKey(Qt::Key_R, Qt::ControlModifier),
               QStringList{"12 tokens on the board. Your turn Human #1"});
+
+    EXPECT_EQ(Spoken([&] { form.PlayerGrp->SetItemIndex(2); }),
+              QStringList{"Computer: Fair. 12 tokens on the board. Your turn Human"});
+    EXPECT_EQ(AboutLine(), described + " · Computer: Fair");
+    form.PlayerGrp->SetItemIndex(0);
+    EXPECT_EQ(AboutLine(), described);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/owned_window.h"
 #include "store/user_data.h"
 #include "ui/binary_table.h"
 #include "ui/coach_window.h"
@@ -186,7 +187,7 @@ TEST_F(KeptDataWindowTest, ResetAsksBeforeItClears) {
     Restore({"1", "0", "0", "0", "0"});
     Key(Qt::Key_1);
     Key(Qt::Key_T);
-    const auto [menu, statistics] = MenuItem(QStringLiteral("Statistics\t"));
+    const auto [menu, statistics] = MenuItem(QStringLiteral("Statistics"));
     ASSERT_NE(statistics, nullptr);
     EXPECT_TRUE(statistics->isEnabled());
     statistics->trigger();
@@ -316,14 +317,17 @@ TEST_F(KeptDataWindowTest, TheNextRunFindsTheLevelAndThePlacesButStartsAsDescrib
     help->setGeometry(helpPlace);
 
     Run();
+    const auto aboutLine = [&] {
+        return form->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))->text();
+    };
     EXPECT_EQ(form->ComputerStrength(), TComputerStrength::Fair);
-    EXPECT_TRUE(form->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))
-                    ->text()
-                    .endsWith(" · Computer: Fair"));
     EXPECT_EQ(form->PlayerGrp->ItemIndex(), 0);
     EXPECT_EQ(form->TypeRGrp->ItemIndex(), 0);
     EXPECT_EQ(form->size(), TForm1::DesignClientSize);
     EXPECT_EQ(form->Coach(), nullptr) << "the coach was not open: not made at start-up";
+    EXPECT_FALSE(aboutLine().contains("Computer")) << "between two humans";
+    form->PlayerGrp->SetItemIndex(2);
+    EXPECT_TRUE(aboutLine().endsWith(" · Computer: Fair"));
     const auto [menu, strength] = MenuItem(QStringLiteral("Computer strength"));
     ASSERT_NE(strength, nullptr);
     QStringList checked;
@@ -341,8 +345,7 @@ TEST_F(KeptDataWindowTest, TheNextRunFindsTheLevelAndThePlacesButStartsAsDescrib
 }
 
 // The coach as the last run left it: open or not (made at start-up only when it was open), its
-// check box, and its place when that is clear of the board; a place over the board gives way to
-// one beside it.
+// check box, and the place the player chose, over the board too.
 TEST_F(KeptDataWindowTest, TheNextRunFindsTheCoachAsItWasLeft) {
     const auto coach = [&] { return form->Coach(); };
     QTest::keyClick(form.get(), Qt::Key_C);
@@ -363,10 +366,12 @@ TEST_F(KeptDataWindowTest, TheNextRunFindsTheCoachAsItWasLeft) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }))
         << "the keys still play the game";
 
-    coach()->setGeometry(QRect(Board().center(), coach()->size()));
+    const QRect overTheBoard(Board().topLeft() + QPoint(10, 10), coach()->size());
+    ASSERT_TRUE(form->screen()->availableGeometry().contains(overTheBoard));
+    coach()->setGeometry(overTheBoard);
     Run();
     ASSERT_NE(coach(), nullptr);
-    EXPECT_FALSE(coach()->frameGeometry().intersects(Board()));
+    EXPECT_EQ(coach()->geometry(), overTheBoard);
 
     QTest::keyClick(form.get(), Qt::Key_C);
     EXPECT_FALSE(coach()->isVisible());
@@ -375,6 +380,43 @@ TEST_F(KeptDataWindowTest, TheNextRunFindsTheCoachAsItWasLeft) {
     QTest::keyClick(form.get(), Qt::Key_C);
     ASSERT_NE(coach(), nullptr);
     EXPECT_TRUE(coach()->ShowMovesBox()->isChecked());
+}
+
+// A kept place is taken as it is while its title bar is on a screen; moved the least way that
+// brings the title bar into the screen's free area when it is not; and not taken at all when it
+// lies on no screen (the window then opens beside the game), its size kept in each case.
+TEST_F(KeptDataWindowTest, AKeptPlaceIsTakenOnlyWhereItsTitleBarCanBeReached) {
+    const QRect area = form->screen()->availableGeometry();
+    const QRect offTheTop(area.left() + 100, area.top() - 200, 400, 300);
+    const QRect offTheRight(area.right() - 75, area.top() + 50, 500, 300);
+    const QRect onNoScreen(area.right() + 2000, area.bottom() + 2000, 400, 300);
+    userData->Settings().SetWindowPlace(TKeptWindow::Help, offTheTop);
+    userData->Settings().SetWindowPlace(TKeptWindow::Statistics, offTheRight);
+    userData->Settings().SetWindowPlace(TKeptWindow::Coach, onNoScreen);
+    Run();
+    const QMargins frame = FrameMargins(*form);  // the stand-in for the side windows' own
+
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    auto* help = form->findChild<THelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->geometry(),
+              QRect(QPoint(offTheTop.left(), area.top() + frame.top()), offTheTop.size()));
+    help->close();
+
+    form->ShowStatistics();
+    EXPECT_EQ(
+        Statistics()->geometry(),
+        QRect(QPoint(area.right() + 1 - frame.right() - offTheRight.width(), offTheRight.top()),
+              offTheRight.size()));
+    Statistics()->close();
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_C);
+    ASSERT_NE(form->Coach(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Coach()));
+    EXPECT_TRUE(area.contains(form->Coach()->frameGeometry()))
+        << "coach at " << form->Coach()->x() << "," << form->Coach()->y();
 }
 
 }  // namespace

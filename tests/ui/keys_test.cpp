@@ -2,6 +2,7 @@
 // Anchor, log and turn they leave; the shortcuts in every state of a game; and no key counting
 // while the setup dialog is open.
 #include <QApplication>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 #include <optional>
@@ -23,6 +24,12 @@ class KeysTest : public ActiveWindowTest {
         for (const TKey& key : keys) {
             PressInFocus(key.Key, key.Modifiers);
         }
+    }
+
+    // The message the status bar shows in place of its about line; empty while there is none.
+    QString StatusMessage() const {
+        const auto* label = form.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusMessage"));
+        return label != nullptr && label->isVisibleTo(form.StatusBar1) ? label->text() : QString();
     }
 };
 
@@ -163,11 +170,11 @@ TEST_F(KeysTest, HintUndoAndRedoByKey) {
     form.PlayList->setFocus();
     Type({{Qt::Key_H}});
     EXPECT_EQ(state().SelRow, 0);
-    EXPECT_EQ(form.StatusBar1->currentMessage(), "Hint: winning move, take 2 tokens from row 1");
+    EXPECT_EQ(StatusMessage(), "Hint: winning move, take 2 tokens from row 1");
     Type({{Qt::Key_T}});
-    EXPECT_EQ(form.StatusBar1->currentMessage(), "");  // a move ends the hint's message
+    EXPECT_EQ(StatusMessage(), "");  // a move ends the hint's message
     Type({{Qt::Key_5}, {Qt::Key_3}, {Qt::Key_H, Qt::ControlModifier}});
-    EXPECT_EQ(form.StatusBar1->currentMessage(),
+    EXPECT_EQ(StatusMessage(),
               "Hint: no move wins against perfect play; marked: 1 token from row 3");
     Type({{Qt::Key_T}});
     ASSERT_EQ(Log().size(), 2);

@@ -1,8 +1,10 @@
 // The windows beside the game (help, statistics, coach), each closed in each of its ways: while
 // shown, each is the game window's transient child; closed, each gives the keyboard back to the
-// game window, whose keys work again at once. On a screen with room, each first opens beside the
-// game, not over it, unless it was given a place of its own (a kept one).
+// game window, whose keys work again at once; while it has the keyboard, the game's keys play from
+// it, but for the keys it uses itself. On a screen with room, each first opens beside the game,
+// not over it nor over another side window, unless it was given a place of its own (a kept one).
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -96,6 +98,60 @@ TEST_F(SideWindowTest, ClosingASideWindowGivesTheKeyboardBackToTheGame) {
     }
 }
 
+// From a side window the game's keys play the game; Escape closes the window and leaves the marks,
+// Tab moves the focus within it, Space presses its focused button, and Return does not press the
+// game's.
+TEST_F(SideWindowTest, TheGamesKeysPlayFromASideWindowButForItsOwnKeys) {
+    struct TWindow {
+        const char* Name;
+        std::function<QWidget&()> Open;
+        std::function<QAbstractButton*(QWidget&)> Button;  // the one Space presses
+    };
+    const auto closeButton = [](QWidget& window) -> QAbstractButton* {
+        return window.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    };
+    const std::vector<TWindow> windows{
+        {"help", [this]() -> QWidget& { return ShowHelpWindow(form); }, closeButton},
+        {"statistics", [this]() -> QWidget& { return ShowStatistics(); }, closeButton},
+        {"coach", [this]() -> QWidget& { return ShowCoach(); },
+         [](QWidget& coach) -> QAbstractButton* { return coach.findChild<QCheckBox*>(); }},
+    };
+    for (const TWindow& w : windows) {
+        SCOPED_TRACE(w.Name);
+        Restore({"3", "4", "5", "0", "0"});
+        QWidget& window = w.Open();
+        ASSERT_TRUE(BecomesActive(window));
+        for (const Qt::Key key : {Qt::Key_2, Qt::Key_2, Qt::Key_Backspace, Qt::Key_Return}) {
+            PressInFocus(key);
+        }
+        EXPECT_EQ(Marked(), (TMarkedTokens{{}, {3}, {}, {}, {}}));
+        EXPECT_EQ(Log(), QStringList{}) << "Return pressed nothing of the game's";
+        PressInFocus(Qt::Key_T);
+        EXPECT_EQ(Log(), QStringList{"Human #1 takes 1 token from row 2"});
+        PressInFocus(Qt::Key_1);
+        PressInFocus(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->window(), &window) << "Tab moved within it";
+        EXPECT_EQ(QApplication::activeWindow(), &window);
+
+        PressInFocus(Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(Marked(), (TMarkedTokens{{2}, {}, {}, {}, {}}));
+        ASSERT_TRUE(BecomesActive(form));
+
+        w.Open();
+        ASSERT_TRUE(BecomesActive(window));
+        QAbstractButton* button = w.Button(window);
+        ASSERT_NE(button, nullptr);
+        button->setFocus();
+        const bool checked = button->isChecked();
+        PressInFocus(Qt::Key_Space);
+        EXPECT_TRUE(button->isCheckable() ? button->isChecked() != checked : !window.isVisible());
+        window.close();
+        ASSERT_TRUE(BecomesActive(form));
+    }
+}
+
 // Run by ui_tests_wide_screen, on an offscreen screen with room beside the game.
 TEST_F(SideWindowTest, OnAWideScreenEachOpensBesideTheGameUnlessGivenAPlace) {
     const QRect available = form.screen()->availableGeometry();
@@ -124,6 +180,27 @@ TEST_F(SideWindowTest, OnAWideScreenEachOpensBesideTheGameUnlessGivenAPlace) {
     placed->move(available.topLeft() + QPoint(5, 5));
     placed->ShowAndRaise();
     EXPECT_EQ(placed->pos(), available.topLeft() + QPoint(5, 5));
+}
+
+// Run by ui_tests_wide_screen: open together, the side windows stand beside the game and none over
+// another.
+TEST_F(SideWindowTest, OnAWideScreenTheSideWindowsOpenClearOfEachOther) {
+    const QRect available = form.screen()->availableGeometry();
+    if (available.width() < 2 * form.frameGeometry().width() + 100) {
+        GTEST_SKIP() << "needs a screen with room beside the game";
+    }
+    form.move(available.topLeft());
+    std::vector<QWidget*> opened{&ShowHelpWindow(form), &ShowStatistics(), &ShowCoach()};
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        const QRect frame = opened[i]->frameGeometry();
+        SCOPED_TRACE(opened[i]->objectName().toStdString());
+        EXPECT_TRUE(available.contains(frame));
+        EXPECT_FALSE(frame.intersects(form.frameGeometry()));
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(frame.intersects(opened[j]->frameGeometry()))
+                << "over " << opened[j]->objectName().toStdString();
+        }
+    }
 }
 
 }  // namespace
