@@ -9,10 +9,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <memory>
 #include <utility>
 
+#include "game/lessons.h"
 #include "platform/anchor_layout.h"
 #include "platform/fit_font.h"
 #include "platform/modal_result.h"
@@ -27,6 +29,8 @@
 #include "ui/coach_window.h"
 #include "ui/game_texts.h"
 #include "ui/key_texts.h"
+#include "ui/lesson_texts.h"
+#include "ui/lessons_window.h"
 #include "ui/statistics_window.h"
 #include "ui/strength_names.h"
 
@@ -65,7 +69,7 @@ TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause, TUs
     pacingTimer_.setSingleShot(true);
     connect(&pacingTimer_, &QTimer::timeout, this, [this] { game_.PacingTimerFired(); });
     if (userData_ != nullptr) {
-        game_.SetStrength(userData_->Settings().Strength());
+        strength_ = userData_->Settings().Strength();
     }
     CreateControls();
     ShowAboutLine();
@@ -259,8 +263,38 @@ bool TForm1::HumanMayAct(THumanAct act) const {
     return !SetupDialogOpen() && game_.HumanMayAct(act);
 }
 
-void TForm1::StartGame() {
+void TForm1::StartGame(std::optional<int> lesson) {
+    const bool aboutLineChanges = lesson != lesson_;
+    lesson_ = lesson;
+    game_.SetStrength(lesson ? TComputerStrength::Perfect : strength_);
+    if (aboutLineChanges) {
+        ShowAboutLine();
+    }
     game_.StartGame(GameSetup());
+}
+
+// A lesson starts as a player would start it: its counts typed into the setup grid, "Human vs.
+// Computer" and its play type chosen (without the new game each choice starts by itself), then a
+// start as Restore game's; the keys play the game. The lesson on binary opens the coach.
+void TForm1::StartLesson(int lesson) {
+    if (SetupDialogOpen()) {
+        return;
+    }
+    const TLesson& chosen = Lessons().at(static_cast<std::size_t>(lesson));
+    for (int row = 0; row < NbrRows; ++row) {
+        setupDlg_.SetCountText(row, std::to_string(chosen.Board[row]));
+    }
+    {
+        const QSignalBlocker players(PlayerGrp);
+        const QSignalBlocker playType(TypeRGrp);
+        PlayerGrp->SetItemIndex(2);
+        TypeRGrp->SetItemIndex(chosen.LastTakerLoses ? 1 : 0);
+    }
+    StartGame(lesson);
+    if (chosen.OpensCoach && !(coach_ && coach_->isVisible())) {
+        ToggleCoach();
+    }
+    activateWindow();
 }
 
 // The grid's count texts, the chosen pairing and play type, and the board's size now.
@@ -276,14 +310,17 @@ TGameSetup TForm1::GameSetup() const {
     return setup;
 }
 
-// Every game start clears the log: a game against a computer that is not Perfect starts by
-// saying its level, before the board and the turn.
+// Every game start clears the log: a lesson's game starts by saying the lesson, and a game
+// against a computer that is not Perfect its level, before the board and the turn.
 void TForm1::GameStarted() {
     PlayList->clear();
     StatusBar1->clearMessage();
-    if (AgainstComputer(game_.State().Pairing) &&
-        ComputerStrength() != TComputerStrength::Perfect) {
-        announcer_->Announce(tr("Computer: %1").arg(StrengthName(ComputerStrength())));
+    lessonLine_.clear();
+    if (lesson_) {
+        announcer_->Announce(TLessonTexts::Heading(*lesson_));
+    } else if (AgainstComputer(game_.State().Pairing) &&
+               game_.Strength() != TComputerStrength::Perfect) {
+        announcer_->Announce(tr("Computer: %1").arg(StrengthName(game_.Strength())));
     }
     ShowBoardMessage();
 }
@@ -344,7 +381,8 @@ void TForm1::ShowBoardMessage() {
 }
 
 // The end of every step: the board is painted and told to assistive technology, the coach
-// follows, and after a change of turn the coach's verdict ends what is heard.
+// follows, and after a change of turn the coach's verdict ends what is heard; after a lesson's
+// result, how the lesson went.
 void TForm1::BoardChanged() {
     Panel1->update();
     Panel1->ReportBoardChange();
@@ -352,6 +390,7 @@ void TForm1::BoardChanged() {
     if (std::exchange(verdictDue_, false) && coach_ != nullptr) {
         announcer_->Announce(coach_->Verdict(), TAnnouncementKind::Verdict);
     }
+    announcer_->Announce(std::exchange(lessonLine_, {}));
 }
 
 void TForm1::FollowGameInCoach() {
@@ -361,8 +400,12 @@ void TForm1::FollowGameInCoach() {
     }
 }
 
-// The record counts the game, and an open statistics window shows it at once.
+// The lessons window hears how a lesson's game went; the record counts the game, and an open
+// statistics window shows it at once.
 void TForm1::GameFinished(const TGameOutcome& outcome) {
+    if (lesson_ && lessons_ != nullptr) {
+        lessonLine_ = lessons_->LessonFinished(*lesson_, outcome);
+    }
     if (userData_ == nullptr) {
         return;
     }
@@ -377,7 +420,7 @@ void TForm1::SetComputerStrength(TComputerStrength strength) {
     if (strength == ComputerStrength() || SetupDialogOpen()) {
         return;
     }
-    game_.SetStrength(strength);
+    strength_ = strength;
     if (userData_ != nullptr) {
         userData_->Settings().SetStrength(strength);
     }
@@ -385,9 +428,13 @@ void TForm1::SetComputerStrength(TComputerStrength strength) {
     StartGame();
 }
 
+// While a lesson's game runs, the line names the lesson in place of the level, which it does not
+// play.
 void TForm1::ShowAboutLine() {
     QString line = tr("NIM, made by the NIM developers");
-    if (ComputerStrength() != TComputerStrength::Perfect) {
+    if (lesson_) {
+        line += TLessonTexts::AboutLineMark(*lesson_);
+    } else if (ComputerStrength() != TComputerStrength::Perfect) {
         line += tr(" · Computer: %1").arg(StrengthName(ComputerStrength()));
     }
     aboutLabel_->setText(line);

@@ -63,13 +63,18 @@ const std::vector<TKeyBinding>& MainWindowKeys() {
          QT_TRANSLATE_NOOP(
              "TKeyTable",
              "Open or close the coach: why the position is won or lost, and which moves win.")},
+        {TKeyCommand::Lessons,
+         {"P"},
+         QT_TRANSLATE_NOOP("TKeyTable", "P"),
+         QT_TRANSLATE_NOOP("TKeyTable",
+                           "Open or close the lessons: boards to win against the perfect computer, "
+                           "and a quiz.")},
         {TKeyCommand::ContextMenu,
          {"Menu", "Shift+F10"},
          QT_TRANSLATE_NOOP("TKeyTable", "Menu, Shift+F10"),
          QT_TRANSLATE_NOOP("TKeyTable",
-                           "Open the board's context menu: Hint, Undo, Redo, Coach, Computer "
-                           "strength, Statistics, "
-                           "Help and Quit.")},
+                           "Open the board's context menu: Hint, Undo, Redo, Coach, Lessons, "
+                           "Computer strength, Statistics, Help and Quit.")},
         {TKeyCommand::Help,
          {"F1"},
          QT_TRANSLATE_NOOP("TKeyTable", "F1"),
@@ -107,6 +112,8 @@ const std::vector<TMenuItem>& BoardMenuItems() {
         {TKeyCommand::Undo, QT_TRANSLATE_NOOP("TBoardMenu", "Undo")},
         {TKeyCommand::Redo, QT_TRANSLATE_NOOP("TBoardMenu", "Redo")},
         {TKeyCommand::Coach, QT_TRANSLATE_NOOP("TBoardMenu", "Coach"), TMenuItemKind::Checkable},
+        {TKeyCommand::Lessons, QT_TRANSLATE_NOOP("TBoardMenu", "Lessons"),
+         TMenuItemKind::Checkable},
         {TKeyCommand::NextStrength, QT_TRANSLATE_NOOP("TBoardMenu", "Computer strength"),
          TMenuItemKind::StrengthLevels},
         {TKeyCommand::Statistics, QT_TRANSLATE_NOOP("TBoardMenu", "Statistics")},

@@ -277,8 +277,8 @@ TEST_F(BoardMenuTest, OpensWhereItShouldWithTheKeyTablesItems) {
     EXPECT_TRUE(Menu()->isVisible());
     EXPECT_EQ(Items(),
               (QStringList{"Hint\tH", "Undo\tCtrl+Z (disabled)", "Redo\tCtrl+Shift+Z (disabled)",
-                           "Coach\tC", "Computer strength\tL", "Statistics\tS (disabled)",
-                           "Help\tF1", "Quit\tCtrl+Q"}))
+                           "Coach\tC", "Lessons\tP", "Computer strength\tL",
+                           "Statistics\tS (disabled)", "Help\tF1", "Quit\tCtrl+Q"}))
         << "Statistics waits for kept user data";
     Menu()->actions()[3]->trigger();  // Coach
     ASSERT_NE(form.Coach(), nullptr);

@@ -1,0 +1,186 @@
+// The lessons window's list, the selected lesson, the outcome of a lesson's game, the quiz's place
+// and the progress kept.
+#include "ui/lessons_window.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "game/lessons.h"
+#include "ui/key_table.h"
+#include "ui/key_texts.h"
+#include "ui/lesson_texts.h"
+#include "ui/quiz_panel.h"
+
+namespace {
+
+constexpr int LineWidth = 300;
+// The list shows every lesson where the screen has room, and never fewer than this many.
+constexpr int FewestListedLessons = 4;
+
+QLabel* NewLine(const char* name, QWidget* parent) {
+    auto* line = new QLabel(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setWordWrap(true);
+    line->setFixedWidth(LineWidth);
+    line->setTextFormat(Qt::PlainText);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return line;
+}
+
+int LessonCount() {
+    return static_cast<int>(Lessons().size());
+}
+
+// The height the tallest of the lessons' texts takes on the line, so the window keeps its size from
+// lesson to lesson.
+int TallestText(const QLabel& line, QString (*textOf)(int lesson)) {
+    int tallest = 0;
+    for (int lesson = 0; lesson < LessonCount(); ++lesson) {
+        tallest = std::max(
+            tallest, line.fontMetrics()
+                         .boundingRect(QRect(0, 0, LineWidth, 0), Qt::TextWordWrap, textOf(lesson))
+                         .height());
+    }
+    return tallest;
+}
+
+}  // namespace
+
+TLessonsWindow::TLessonsWindow(TUserSettings* settings, QWidget* owner,
+                               std::optional<std::uint32_t> quizSeed)
+    : TSideWindow(owner), settings_(settings) {
+    setObjectName(QStringLiteral("LessonsWindow"));
+    setWindowTitle(tr("NIM lessons"));
+    setAccessibleName(tr("NIM lessons"));
+    progress_ = settings_ != nullptr
+                    ? settings_->LessonProgress()
+                    : TLessonProgress{std::vector<bool>(Lessons().size(), false), std::nullopt};
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("LessonList"));
+    list_->setAccessibleName(tr("Lessons"));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setFixedWidth(LineWidth);
+    list_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    for (int lesson = 0; lesson < LessonCount(); ++lesson) {
+        list_->addItem(TLessonTexts::ListItem(lesson, Done(lesson)));
+    }
+    list_->setMinimumHeight(FewestListedLessons * list_->sizeHintForRow(0) +
+                            2 * list_->frameWidth());
+
+    auto* lessonPage = new QWidget(this);
+    heading_ = NewLine("LessonHeading", lessonPage);
+    QFont bold = heading_->font();
+    bold.setBold(true);
+    heading_->setFont(bold);
+    heading_->setMinimumHeight(TallestText(*heading_, &TLessonTexts::Heading));
+    text_ = NewLine("LessonText", lessonPage);
+    text_->setMinimumHeight(TallestText(*text_, &TLessonTexts::Text));
+    start_ = new QPushButton(TLessonTexts::StartCaption(), lessonPage);
+    start_->setObjectName(QStringLiteral("StartLessonBtn"));
+    status_ = NewLine("LessonStatus", lessonPage);
+    status_->hide();
+    auto* lessonLayout = new QVBoxLayout(lessonPage);
+    lessonLayout->setContentsMargins(0, 0, 0, 0);
+    lessonLayout->addWidget(heading_);
+    lessonLayout->addWidget(text_);
+    lessonLayout->addWidget(start_, 0, Qt::AlignLeft);
+    lessonLayout->addWidget(status_);
+    lessonLayout->addStretch(1);
+    connect(start_, &QPushButton::clicked, this, [this] {
+        status_->hide();
+        emit StartLessonClicked(SelectedLesson());
+    });
+
+    quiz_ = new TQuizPanel(quizSeed, LineWidth, this);
+    quiz_->SetBestRound(progress_.BestQuizRound);
+    connect(quiz_, &TQuizPanel::BestRoundChanged, this, &TLessonsWindow::KeepBestRound);
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("LessonPages"));
+    pages_->addWidget(lessonPage);
+    pages_->addWidget(quiz_);
+
+    quizButton_ = new QPushButton(TLessonTexts::QuizCaption(), this);
+    quizButton_->setObjectName(QStringLiteral("QuizBtn"));
+    quizButton_->setAccessibleDescription(
+        tr("Ten questions on boards drawn at random: can the player to move win?"));
+    connect(quizButton_, &QPushButton::clicked, this, &TLessonsWindow::StartQuiz);
+    connect(quiz_, &TQuizPanel::RoundEnded, quizButton_, [this] { quizButton_->setFocus(); });
+
+    auto* quizRule = new QFrame(this);
+    quizRule->setFrameShape(QFrame::HLine);
+    quizRule->setFrameShadow(QFrame::Sunken);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_, 1);
+    layout->addWidget(pages_);
+    layout->addWidget(quizRule);
+    layout->addWidget(quizButton_, 0, Qt::AlignLeft);
+
+    connect(list_, &QListWidget::currentRowChanged, this, &TLessonsWindow::ShowLesson);
+    connect(list_, &QListWidget::itemPressed, this,
+            [this](QListWidgetItem* item) { ShowLesson(list_->row(item)); });
+    const auto firstOpen = std::find(progress_.Done.begin(), progress_.Done.end(), false);
+    list_->setCurrentRow(firstOpen == progress_.Done.end()
+                             ? 0
+                             : static_cast<int>(firstOpen - progress_.Done.begin()));
+
+    for (const QKeySequence& key : KeySequences(KeyBindingOf(TKeyCommand::Lessons))) {
+        AddClosingKey(key);
+    }
+    SetFirstSize(sizeHint(), minimumSizeHint());
+}
+
+bool TLessonsWindow::Done(int lesson) const {
+    return progress_.Done.at(static_cast<std::size_t>(lesson));
+}
+
+int TLessonsWindow::SelectedLesson() const {
+    return std::max(list_->currentRow(), 0);
+}
+
+bool TLessonsWindow::ShowsQuiz() const {
+    return pages_->currentWidget() == quiz_;
+}
+
+void TLessonsWindow::ShowLesson(int lesson) {
+    if (lesson < 0) {
+        return;
+    }
+    heading_->setText(TLessonTexts::Heading(lesson));
+    text_->setText(TLessonTexts::Text(lesson));
+    pages_->setCurrentIndex(0);
+}
+
+QString TLessonsWindow::LessonFinished(int lesson, const TGameOutcome& outcome) {
+    const bool done = LessonDone(outcome);
+    status_->setText(done ? TLessonTexts::DoneLine(lesson) : TLessonTexts::NotYetLine());
+    status_->show();
+    if (done) {
+        progress_.Done.at(static_cast<std::size_t>(lesson)) = true;
+        if (settings_ != nullptr) {
+            settings_->SetLessonDone(lesson);
+        }
+        list_->item(lesson)->setText(TLessonTexts::ListItem(lesson, true));
+    }
+    list_->setCurrentRow(done ? std::min(lesson + 1, LessonCount() - 1) : lesson);
+    ShowLesson(list_->currentRow());
+    return status_->text();
+}
+
+void TLessonsWindow::StartQuiz() {
+    pages_->setCurrentWidget(quiz_);
+    quiz_->StartRound();
+}
+
+void TLessonsWindow::KeepBestRound(int rightAnswers) {
+    progress_.BestQuizRound = rightAnswers;
+    if (settings_ != nullptr) {
+        settings_->SetBestQuizRound(rightAnswers);
+    }
+}
