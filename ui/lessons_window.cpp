@@ -2,6 +2,7 @@
 // and the progress kept.
 #include "ui/lessons_window.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -122,13 +123,17 @@ TLessonsWindow::TLessonsWindow(TUserSettings* settings, QWidget* owner,
     layout->addWidget(quizRule);
     layout->addWidget(quizButton_, 0, Qt::AlignLeft);
 
-    connect(list_, &QListWidget::currentRowChanged, this, &TLessonsWindow::ShowLesson);
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (const QList<QListWidgetItem*> selected = list_->selectedItems(); !selected.isEmpty()) {
+            ShowLesson(list_->row(selected.front()));
+        }
+    });
     connect(list_, &QListWidget::itemPressed, this,
             [this](QListWidgetItem* item) { ShowLesson(list_->row(item)); });
     const auto firstOpen = std::find(progress_.Done.begin(), progress_.Done.end(), false);
-    list_->setCurrentRow(firstOpen == progress_.Done.end()
-                             ? 0
-                             : static_cast<int>(firstOpen - progress_.Done.begin()));
+    SelectLesson(firstOpen == progress_.Done.end()
+                     ? 0
+                     : static_cast<int>(firstOpen - progress_.Done.begin()));
 
     for (const QKeySequence& key : KeySequences(KeyBindingOf(TKeyCommand::Lessons))) {
         AddClosingKey(key);
@@ -141,7 +146,22 @@ bool TLessonsWindow::Done(int lesson) const {
 }
 
 int TLessonsWindow::SelectedLesson() const {
-    return std::max(list_->currentRow(), 0);
+    return shownLesson_;
+}
+
+// While assistive technology listens, the lesson becomes the list's current item only if the list
+// has the focus: Qt reports a list's current item as focused, wherever the focus is, and a screen
+// reader would follow it away from the game.
+void TLessonsWindow::SelectLesson(int lesson) {
+    if (list_->hasFocus() || !QAccessible::isActive()) {
+        list_->setCurrentRow(lesson);
+    } else {
+        list_->selectionModel()->clearCurrentIndex();
+        list_->selectionModel()->select(list_->model()->index(lesson, 0),
+                                        QItemSelectionModel::ClearAndSelect);
+        list_->scrollToItem(list_->item(lesson));
+    }
+    ShowLesson(lesson);
 }
 
 bool TLessonsWindow::ShowsQuiz() const {
@@ -149,9 +169,7 @@ bool TLessonsWindow::ShowsQuiz() const {
 }
 
 void TLessonsWindow::ShowLesson(int lesson) {
-    if (lesson < 0) {
-        return;
-    }
+    shownLesson_ = lesson;
     heading_->setText(TLessonTexts::Heading(lesson));
     text_->setText(TLessonTexts::Text(lesson));
     pages_->setCurrentIndex(0);
@@ -168,8 +186,7 @@ QString TLessonsWindow::LessonFinished(int lesson, const TGameOutcome& outcome) 
         }
         list_->item(lesson)->setText(TLessonTexts::ListItem(lesson, true));
     }
-    list_->setCurrentRow(done ? std::min(lesson + 1, LessonCount() - 1) : lesson);
-    ShowLesson(list_->currentRow());
+    SelectLesson(done ? std::min(lesson + 1, LessonCount() - 1) : lesson);
     return status_->text();
 }
 

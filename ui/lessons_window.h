@@ -40,7 +40,7 @@ class TLessonsWindow : public TSideWindow {
     QString LessonFinished(int lesson, const TGameOutcome& outcome);
 
     bool Done(int lesson) const;
-    // The lesson selected in the list, from 0.
+    // The lesson selected in the list last, from 0, whose text is shown.
     int SelectedLesson() const;
 
     QListWidget* List() const { return list_; }
@@ -57,12 +57,14 @@ class TLessonsWindow : public TSideWindow {
     void StartLessonClicked(int lesson);
 
   private:
+    void SelectLesson(int lesson);
     void ShowLesson(int lesson);
     void StartQuiz();
     void KeepBestRound(int rightAnswers);
 
     TUserSettings* settings_;
     TLessonProgress progress_;
+    int shownLesson_ = 0;  // the lesson selected last, whose text is shown
     QListWidget* list_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QLabel* heading_ = nullptr;
