@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -34,21 +35,15 @@ QLabel* NewLine(const char* name, QWidget* parent) {
     return line;
 }
 
-int LessonCount() {
-    return static_cast<int>(Lessons().size());
+// The height text takes on line, wrapped to its width.
+int WrappedHeight(const QLabel& line, const QString& text) {
+    return line.fontMetrics()
+        .boundingRect(QRect(0, 0, line.width(), 0), Qt::TextWordWrap, text)
+        .height();
 }
 
-// The height the tallest of the lessons' texts takes on the line, so the window keeps its size from
-// lesson to lesson.
-int TallestText(const QLabel& line, QString (*textOf)(int lesson)) {
-    int tallest = 0;
-    for (int lesson = 0; lesson < LessonCount(); ++lesson) {
-        tallest = std::max(
-            tallest, line.fontMetrics()
-                         .boundingRect(QRect(0, 0, LineWidth, 0), Qt::TextWordWrap, textOf(lesson))
-                         .height());
-    }
-    return tallest;
+int LessonCount() {
+    return static_cast<int>(Lessons().size());
 }
 
 }  // namespace
@@ -68,21 +63,24 @@ TLessonsWindow::TLessonsWindow(TUserSettings* settings, QWidget* owner,
     list_->setAccessibleName(tr("Lessons"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setFixedWidth(LineWidth);
+    list_->setWordWrap(true);  // a long title takes two lines rather than a scroll bar
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     for (int lesson = 0; lesson < LessonCount(); ++lesson) {
         list_->addItem(TLessonTexts::ListItem(lesson, Done(lesson)));
     }
-    list_->setMinimumHeight(FewestListedLessons * list_->sizeHintForRow(0) +
-                            2 * list_->frameWidth());
+    listRowHeight_ = list_->sizeHintForRow(0);
+    for (int lesson = 0; lesson < LessonCount(); ++lesson) {
+        ShowListItem(lesson);
+    }
+    list_->setMinimumHeight(FewestListedLessons * listRowHeight_ + 2 * list_->frameWidth());
 
     auto* lessonPage = new QWidget(this);
     heading_ = NewLine("LessonHeading", lessonPage);
     QFont bold = heading_->font();
     bold.setBold(true);
     heading_->setFont(bold);
-    heading_->setMinimumHeight(TallestText(*heading_, &TLessonTexts::Heading));
     text_ = NewLine("LessonText", lessonPage);
-    text_->setMinimumHeight(TallestText(*text_, &TLessonTexts::Text));
     start_ = new QPushButton(TLessonTexts::StartCaption(), lessonPage);
     start_->setObjectName(QStringLiteral("StartLessonBtn"));
     status_ = NewLine("LessonStatus", lessonPage);
@@ -94,6 +92,7 @@ TLessonsWindow::TLessonsWindow(TUserSettings* settings, QWidget* owner,
     lessonLayout->addWidget(start_, 0, Qt::AlignLeft);
     lessonLayout->addWidget(status_);
     lessonLayout->addStretch(1);
+    KeepRoomForLongestLesson(*lessonPage);
     connect(start_, &QPushButton::clicked, this, [this] {
         status_->hide();
         emit StartLessonClicked(SelectedLesson());
@@ -149,6 +148,20 @@ int TLessonsWindow::SelectedLesson() const {
     return shownLesson_;
 }
 
+// An item as high as its text takes, wrapped to the list's width.
+void TLessonsWindow::ShowListItem(int lesson) {
+    QListWidgetItem* item = list_->item(lesson);
+    item->setText(TLessonTexts::ListItem(lesson, Done(lesson)));
+    const int margin =
+        list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+    const int textWidth = LineWidth - 2 * list_->frameWidth() - 2 * margin;
+    const QFontMetrics metrics = list_->fontMetrics();
+    const int oneLine = metrics.boundingRect(QRect(0, 0, textWidth, 0), 0, item->text()).height();
+    const int wrapped =
+        metrics.boundingRect(QRect(0, 0, textWidth, 0), Qt::TextWordWrap, item->text()).height();
+    item->setSizeHint({textWidth, listRowHeight_ + std::max(0, wrapped - oneLine)});
+}
+
 // While assistive technology listens, the lesson becomes the list's current item only if the list
 // has the focus: Qt reports a list's current item as focused, wherever the focus is, and a screen
 // reader would follow it away from the game.
@@ -168,6 +181,19 @@ bool TLessonsWindow::ShowsQuiz() const {
     return pages_->currentWidget() == quiz_;
 }
 
+// The lesson's page as high as the longest lesson, with the longest line of how it went, takes it:
+// the window keeps its size from lesson to lesson. Measured by the lines' fonts, not laid out.
+void TLessonsWindow::KeepRoomForLongestLesson(QWidget& page) {
+    int tallest = 0;
+    for (int lesson = 0; lesson < LessonCount(); ++lesson) {
+        tallest = std::max(tallest, WrappedHeight(*heading_, TLessonTexts::Heading(lesson)) +
+                                        WrappedHeight(*text_, TLessonTexts::Text(lesson)));
+    }
+    const int spacing = std::max(page.layout()->spacing(), 0);
+    page.setMinimumHeight(tallest + start_->sizeHint().height() +
+                          WrappedHeight(*status_, TLessonTexts::NotYetLine()) + 3 * spacing);
+}
+
 void TLessonsWindow::ShowLesson(int lesson) {
     shownLesson_ = lesson;
     heading_->setText(TLessonTexts::Heading(lesson));
@@ -184,7 +210,7 @@ QString TLessonsWindow::LessonFinished(int lesson, const TGameOutcome& outcome) 
         if (settings_ != nullptr) {
             settings_->SetLessonDone(lesson);
         }
-        list_->item(lesson)->setText(TLessonTexts::ListItem(lesson, true));
+        ShowListItem(lesson);
     }
     SelectLesson(done ? std::min(lesson + 1, LessonCount() - 1) : lesson);
     return status_->text();

@@ -57,6 +57,8 @@ class TLessonsWindow : public TSideWindow {
     void StartLessonClicked(int lesson);
 
   private:
+    void KeepRoomForLongestLesson(QWidget& page);
+    void ShowListItem(int lesson);
     void SelectLesson(int lesson);
     void ShowLesson(int lesson);
     void StartQuiz();
@@ -64,7 +66,8 @@ class TLessonsWindow : public TSideWindow {
 
     TUserSettings* settings_;
     TLessonProgress progress_;
-    int shownLesson_ = 0;  // the lesson selected last, whose text is shown
+    int shownLesson_ = 0;    // the lesson selected last, whose text is shown
+    int listRowHeight_ = 0;  // of an item of one line
     QListWidget* list_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QLabel* heading_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/game_texts.h"
 #include "ui/quiz_texts.h"
@@ -16,6 +17,13 @@ QPushButton* NewButton(const QString& text, const char* name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
+}
+
+// The height text takes on line, wrapped to its width.
+int WrappedHeight(const QLabel& line, const QString& text) {
+    return line.fontMetrics()
+        .boundingRect(QRect(0, 0, line.width(), 0), Qt::TextWordWrap, text)
+        .height();
 }
 
 // An empty line is hidden, so a screen reader meets only the lines that say something.
@@ -57,7 +65,7 @@ TQuizPanel::TQuizPanel(std::optional<std::uint32_t> randomSeed, int lineWidth, Q
     score_ = NewLine("QuizScore", lineWidth);
     bestLine_ = NewLine("QuizBest", lineWidth);
     layout->addStretch(1);
-    KeepRoomForLongestLines(lineWidth);
+    KeepRoomForLongestLines();
 
     yesKey_ = new QShortcut(QKeySequence(Qt::Key_Y), this, [this] { yes_->click(); });
     noKey_ = new QShortcut(QKeySequence(Qt::Key_N), this, [this] { no_->click(); });
@@ -79,9 +87,9 @@ QLabel* TQuizPanel::NewLine(const char* name, int width) {
     return line;
 }
 
-// Every line shown with the longest text it can hold, so the window keeps its size through a
-// round.
-void TQuizPanel::KeepRoomForLongestLines(int lineWidth) {
+// The panel as high as its lines take with the longest texts they can hold, so the window keeps its
+// size through a round. Measured by the lines' font, not laid out.
+void TQuizPanel::KeepRoomForLongestLines() {
     TPositionAnalysis wonEndGame;
     wonEndGame.MisereEndGame = wonEndGame.MoverWins = true;
     wonEndGame.WinningMoves = {{NbrRows - 1, QuizMostTokens}};
@@ -91,28 +99,24 @@ void TQuizPanel::KeepRoomForLongestLines(int lineWidth) {
     won.WinningMoves = wonEndGame.WinningMoves;
     TPositionAnalysis lostEndGame;
     lostEndGame.MisereEndGame = true;
-    QString longestWhy;
+    int why = 0;
     for (const TPositionAnalysis& analysis : {wonEndGame, won, lostEndGame, TPositionAnalysis{}}) {
-        const QString why = TQuizTexts::Why(analysis);
-        longestWhy = why.size() > longestWhy.size() ? why : longestWhy;
+        why = std::max(why, WrappedHeight(*why_, TQuizTexts::Why(analysis)));
     }
     TQuizQuestion fullest;
     fullest.Sizes.fill(QuizMostTokens);
-    SetLine(progress_, TQuizTexts::Progress(TQuiz::QuestionsPerRound));
-    SetLine(rows_, TQuizTexts::Rows(fullest));
-    SetLine(playType_,
-            TGameTexts::PlayTypeItem(true).size() > TGameTexts::PlayTypeItem(false).size()
-                ? TGameTexts::PlayTypeItem(true)
-                : TGameTexts::PlayTypeItem(false));
-    SetLine(question_, TQuizTexts::Question());
-    SetLine(judgement_, TQuizTexts::Judgement(false));
-    SetLine(why_, longestWhy);
-    SetLine(score_, TQuizTexts::Score(TQuiz::QuestionsPerRound));
-    SetLine(bestLine_, TQuizTexts::Best(TQuiz::QuestionsPerRound));
-    setMinimumHeight(layout()->totalHeightForWidth(lineWidth));
-    for (QLabel* line : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        SetLine(line, {});
-    }
+    const int lines = WrappedHeight(*progress_, TQuizTexts::Progress(TQuiz::QuestionsPerRound)) +
+                      WrappedHeight(*rows_, TQuizTexts::Rows(fullest)) +
+                      std::max(WrappedHeight(*playType_, TGameTexts::PlayTypeItem(false)),
+                               WrappedHeight(*playType_, TGameTexts::PlayTypeItem(true))) +
+                      WrappedHeight(*question_, TQuizTexts::Question()) +
+                      std::max(WrappedHeight(*judgement_, TQuizTexts::Judgement(false)),
+                               WrappedHeight(*judgement_, TQuizTexts::Judgement(true))) +
+                      why + WrappedHeight(*score_, TQuizTexts::Score(TQuiz::QuestionsPerRound)) +
+                      WrappedHeight(*bestLine_, TQuizTexts::Best(TQuiz::QuestionsPerRound));
+    const int buttons = yes_->sizeHint().height() + next_->sizeHint().height();
+    constexpr int Items = 10;  // eight lines and two rows of buttons
+    setMinimumHeight(lines + buttons + (Items - 1) * std::max(layout()->spacing(), 0));
 }
 
 void TQuizPanel::StartRound() {

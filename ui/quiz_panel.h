@@ -45,7 +45,7 @@ class TQuizPanel : public QWidget {
 
   private:
     QLabel* NewLine(const char* name, int width);
-    void KeepRoomForLongestLines(int lineWidth);
+    void KeepRoomForLongestLines();
     void Answer(bool moverWins);
     void Next();
     void ShowQuestion();
