@@ -180,6 +180,31 @@ TEST_F(LessonsWindowTest, StartLessonSetsTheControlsAndStartsItsGame) {
     EXPECT_EQ(form->Game().Strength(), TComputerStrength::Fair);
     EXPECT_TRUE(AboutLine().endsWith(" · Computer: Fair"));
     EXPECT_TRUE(lessons.Status()->isHidden()) << "nothing said of a lesson left";
+
+    // While the setup dialog is open nothing acts on the game, a press through assistive
+    // technology (which modality does not stop) included.
+    QTimer::singleShot(0, &setup, [&] {
+        lessons.StartButton()->click();
+        EXPECT_EQ(form->LessonInPlay(), std::nullopt);
+        setup.close();
+    });
+    QTest::mouseClick(form->NewGameBtn, Qt::LeftButton);
+    EXPECT_EQ(form->LessonInPlay(), std::nullopt);
+
+    // The board's context menu shows the window open, and closes it.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }));
+    QTest::keyClick(form.get(), Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = form->findChild<QMenu*>(QStringLiteral("BoardMenu"));
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> items = menu->actions();
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [](const QAction* a) { return a->text() == "Lessons\tP"; });
+    ASSERT_NE(item, items.end());
+    EXPECT_TRUE((*item)->isChecked());
+    (*item)->trigger();
+    CloseMenu(menu);
+    EXPECT_FALSE(lessons.isVisible());
 }
 
 TEST_F(LessonsWindowTest, AWinWithoutHelpIsDoneAndARestartFindsItSo) {
@@ -188,7 +213,8 @@ TEST_F(LessonsWindowTest, AWinWithoutHelpIsDoneAndARestartFindsItSo) {
     ASSERT_NO_FATAL_FAILURE(spoken = Spoken([&] { WinByTheTree(); }));
     EXPECT_EQ(Result(), "Human wins!");
     ASSERT_FALSE(spoken.isEmpty());
-    EXPECT_TRUE(spoken.back().endsWith("Human wins! Lesson 2 done.")) << spoken.back().toStdString();
+    EXPECT_TRUE(spoken.back().endsWith("Human wins! Lesson 2 done."))
+        << spoken.back().toStdString();
     EXPECT_EQ(Lessons().Status()->text(), "Lesson 2 done.");
     EXPECT_TRUE(Lessons().Done(1));
     EXPECT_EQ(Lessons().List()->item(1)->text(), "2. Two rows, done");
