@@ -287,7 +287,7 @@ void TForm1::StartLesson(int lesson) {
     {
         const QSignalBlocker players(PlayerGrp);
         const QSignalBlocker playType(TypeRGrp);
-        PlayerGrp->SetItemIndex(2);
+        PlayerGrp->SetItemIndex(static_cast<int>(TPairing::HumanVsComputer));  // as Pairings
         TypeRGrp->SetItemIndex(chosen.LastTakerLoses ? 1 : 0);
     }
     StartGame(lesson);

@@ -139,7 +139,8 @@ class TForm1 : public QWidget, private TGameEvents {
     TNimGame game_;
     QTimer pacingTimer_;
     TAnnouncer* announcer_ = nullptr;
-    QLabel* aboutLabel_ = nullptr;  // the status bar's about line, and the level when not Perfect
+    // The status bar's about line, and the level when not Perfect or the lesson in play.
+    QLabel* aboutLabel_ = nullptr;
     TCoachWindow* coach_ = nullptr;
     TComputerStrength strength_ = TComputerStrength::Perfect;
     std::optional<int> lesson_;
