@@ -3,6 +3,7 @@
 #include "ui/lessons_window.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -134,10 +135,22 @@ TLessonsWindow::TLessonsWindow(TUserSettings* settings, QWidget* owner,
                      ? 0
                      : static_cast<int>(firstOpen - progress_.Done.begin()));
 
+    list_->installEventFilter(this);
+    list_->setFocus();  // where the keyboard starts when the player goes over to the window
+
     for (const QKeySequence& key : KeySequences(KeyBindingOf(TKeyCommand::Lessons))) {
         AddClosingKey(key);
     }
     SetFirstSize(sizeHint(), minimumSizeHint());
+}
+
+// The keyboard comes to the list at the selected lesson, not at its first item.
+bool TLessonsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::FocusIn) {
+        list_->selectionModel()->setCurrentIndex(list_->model()->index(shownLesson_, 0),
+                                                 QItemSelectionModel::NoUpdate);
+    }
+    return TSideWindow::eventFilter(watched, event);
 }
 
 bool TLessonsWindow::Done(int lesson) const {

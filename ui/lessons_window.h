@@ -56,6 +56,9 @@ class TLessonsWindow : public TSideWindow {
   signals:
     void StartLessonClicked(int lesson);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void KeepRoomForLongestLesson(QWidget& page);
     void ShowListItem(int lesson);

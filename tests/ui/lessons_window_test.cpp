@@ -71,10 +71,10 @@ class LessonsWindowTest : public testing::Test {
     }
 
     // A key in the lessons window, which the player has gone over to.
-    void LessonsKey(Qt::Key key) {
+    void LessonsKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         Lessons().activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Lessons(); }));
-        QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
 
     void ChooseLesson(int lesson) {
@@ -220,6 +220,18 @@ TEST_F(LessonsWindowTest, AWinWithoutHelpIsDoneAndARestartFindsItSo) {
     EXPECT_EQ(Lessons().List()->item(1)->text(), "2. Two rows, done");
     EXPECT_EQ(Lessons().SelectedLesson(), 2) << "the next lesson";
     EXPECT_EQ(Lessons().Heading()->text(), "Lesson 3: Three rows");
+
+    // By keyboard in the window, from Start lesson, which the click left with the keyboard: the
+    // list takes it at the selected lesson.
+    ASSERT_EQ(Lessons().focusWidget(), Lessons().StartButton());
+    LessonsKey(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(Lessons().List()->hasFocus());
+    LessonsKey(Qt::Key_Down);
+    EXPECT_EQ(Lessons().SelectedLesson(), 3);
+    LessonsKey(Qt::Key_Tab);
+    LessonsKey(Qt::Key_Space);
+    EXPECT_EQ(form->LessonInPlay(), 3);
+    EXPECT_EQ(Sizes(), (std::array<int, NbrRows>{7, 5, 3, 0, 0}));
 
     Run();
     EXPECT_EQ(form->LessonsWindow(), nullptr);
