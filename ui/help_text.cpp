@@ -177,6 +177,15 @@ QString LessonsAndQuiz() {
                          .arg(startLesson)) +
            Paragraph(QCoreApplication::translate(
                          "THelpText",
+                         "The lessons window opens without taking the keyboard from the game. Go "
+                         "over to it as to any other window (with a click, or the desktop's key "
+                         "for the next window): the keyboard starts on the list, where the arrow "
+                         "keys choose a lesson; <b>Tab</b> reaches %1, which <b>Space</b> presses, "
+                         "and the keyboard goes back to the game as the lesson starts. <b>P</b> or "
+                         "<b>Escape</b> closes the window.")
+                         .arg(startLesson)) +
+           Paragraph(QCoreApplication::translate(
+                         "THelpText",
                          "%1 asks ten questions on boards drawn at random: can the player to move "
                          "win? Answer with %2 or %3 (or the keys <b>Y</b> and <b>N</b>); the quiz "
                          "says whether you were right and why, and %4 (or <b>Return</b>) goes on. "
