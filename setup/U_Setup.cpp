@@ -158,3 +158,7 @@ void TSetupDlg::RandomBoardBtnClick() {
 std::string TSetupDlg::CountText(int row) const {
     return Boardgrid->Cells(1, row + 1);
 }
+
+void TSetupDlg::SetCountText(int row, const std::string& text) {
+    Boardgrid->SetCells(1, row + 1, text);
+}

@@ -40,8 +40,10 @@ class TSetupDlg : public QDialog {
 
     void InitializeGrid();
 
-    // The count text of a board row, 0 the top one.
+    // The count text of a board row, 0 the top one, as the grid holds it; SetCountText types one
+    // in.
     std::string CountText(int row) const;
+    void SetCountText(int row, const std::string& text);
 
   public slots:
     void RandomBoardBtnClick();

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/lessons.h"
+#include "game/quiz.h"
 #include "platform/command_line.h"
 #include "store/program_line.h"
 
@@ -19,6 +21,9 @@ const QString CoachOpenKey = QStringLiteral("coach/open");
 const QString ShowWinningMovesKey = QStringLiteral("coach/showWinningMoves");
 constexpr std::array<const char*, 3> WindowKeys{"windows/help", "windows/coach",
                                                 "windows/statistics"};
+// The lessons done, by their keys parted by blanks ("one-row two-rows"), and the quiz's best round.
+const QString LessonsDoneKey = QStringLiteral("lessons/done");
+const QString BestQuizRoundKey = QStringLiteral("lessons/bestQuizRound");
 constexpr int LargestCoordinate = 100000;
 constexpr qsizetype MostKeysNamed = 5;
 
@@ -28,6 +33,7 @@ QString WindowKey(TKeptWindow window) {
 
 bool Known(const QString& key) {
     return key == StrengthKeyName || key == CoachOpenKey || key == ShowWinningMovesKey ||
+           key == LessonsDoneKey || key == BestQuizRoundKey ||
            std::any_of(WindowKeys.begin(), WindowKeys.end(),
                        [&](const char* known) { return key == QLatin1String(known); });
 }
@@ -162,12 +168,24 @@ void TUserSettings::KeepAside() {
             .arg(shownPath, QDir::toNativeSeparators(aside)));
 }
 
+QString TUserSettings::UnreadablePart(const QStringList& keys) const {
+    return tr("%n setting(s) could not be read (%1); their default(s) are used", nullptr,
+              static_cast<int>(keys.size()))
+        .arg(NamedKeys(keys));
+}
+
+// The lessons' keys, read when first asked for, have a line of their own.
+void TUserSettings::PrintUnreadable(const QStringList& keys) const {
+    if (!keys.isEmpty()) {
+        PrintProgramLine(QDir::toNativeSeparators(filePath_) + QStringLiteral(": ") +
+                         UnreadablePart(keys));
+    }
+}
+
 void TUserSettings::SayWhatWasNotRead() const {
     QStringList parts;
     if (!unreadable_.isEmpty()) {
-        parts << tr("%n setting(s) could not be read (%1); their default(s) are used", nullptr,
-                    static_cast<int>(unreadable_.size()))
-                     .arg(NamedKeys(unreadable_));
+        parts << UnreadablePart(unreadable_);
     }
     if (!unknown_.isEmpty()) {
         parts << tr("%n unknown key(s) left as they are (%1)", nullptr,
@@ -211,4 +229,71 @@ void TUserSettings::SetWindowPlace(TKeptWindow window, const QRect& place) {
         windowPlaces_[static_cast<std::size_t>(window)] = place;
         Store(WindowKey(window), place);
     }
+}
+
+const TLessonProgress& TUserSettings::LessonProgress() {
+    if (!lessonProgress_) {
+        lessonProgress_ = ReadLessonProgress();
+    }
+    return *lessonProgress_;
+}
+
+// Every word a lesson's key, and the best round a count of right answers a round can have.
+TLessonProgress TUserSettings::ReadLessonProgress() {
+    TLessonProgress progress;
+    progress.Done.assign(Lessons().size(), false);
+    if (!settings_) {
+        return progress;
+    }
+    QStringList unreadable;
+    if (settings_->contains(LessonsDoneKey)) {
+        const QVariant value = settings_->value(LessonsDoneKey);
+        std::vector<bool> done(Lessons().size(), false);
+        bool readable = value.typeId() == QMetaType::QString;
+        for (const QString& word : value.toString().split(u' ', Qt::SkipEmptyParts)) {
+            const std::optional<int> lesson = LessonWithKey(word.toStdString());
+            readable = readable && lesson.has_value();
+            if (lesson) {
+                done[static_cast<std::size_t>(*lesson)] = true;
+            }
+        }
+        if (readable) {
+            progress.Done = done;
+        } else {
+            unreadable << LessonsDoneKey;
+        }
+    }
+    if (settings_->contains(BestQuizRoundKey)) {
+        const QVariant value = settings_->value(BestQuizRoundKey);
+        bool number = false;
+        const int best = value.toString().toInt(&number);
+        if (value.typeId() == QMetaType::QString && number && best >= 0 &&
+            best <= TQuiz::QuestionsPerRound) {
+            progress.BestQuizRound = best;
+        } else {
+            unreadable << BestQuizRoundKey;
+        }
+    }
+    PrintUnreadable(unreadable);
+    return progress;
+}
+
+void TUserSettings::SetLessonDone(int lesson) {
+    LessonProgress();
+    std::vector<bool>& done = lessonProgress_->Done;
+    done.at(static_cast<std::size_t>(lesson)) = true;
+    QStringList keys;
+    for (std::size_t place = 0; place < done.size(); ++place) {
+        if (done[place]) {
+            keys << QString::fromUtf8(Lessons()[place].Key.data(),
+                                      static_cast<qsizetype>(Lessons()[place].Key.size()));
+        }
+    }
+    Store(LessonsDoneKey, keys.join(u' '));
+}
+
+void TUserSettings::SetBestQuizRound(int rightAnswers) {
+    LessonProgress();
+    lessonProgress_->BestQuizRound = rightAnswers;
+    Store(BestQuizRoundKey, QString::number(rightAnswers));
 }

@@ -1,17 +1,20 @@
 // TUserSettings: the settings NIM remembers between runs, in an INI file (the user's is
 // TUserData::DefaultSettingsFile): the computer's strength, whether the coach is open and shows
-// the winning moves on the board, and the size and place of the help, coach and statistics
-// windows. The described start-up (the first pairing and play type, the main window's size, a
-// random board) is never remembered.
+// the winning moves on the board, the size and place of the help, coach and statistics windows,
+// and the lessons' progress (which lessons are done, the quiz's best round). The described
+// start-up (the first pairing and play type, the main window's size, a random board) is never
+// remembered.
 //
 // The file is read once, when the settings are made, and what could not be used is said in one
-// line on standard error; nothing crashes. A value that cannot be read (garbage, the wrong type,
-// an unknown level) gives its default, and the line names those keys, and any key NIM does not
-// know, which stays in the file. A file that is not INI at all (binary, prose, UTF-16, a section
-// header left open) is kept beside under a new name, like a damaged record, and a new one starts
-// from the defaults. A file that cannot be read (no permission, a folder, a FIFO) gives the
-// defaults and is left alone: changes are then not saved. Changes go to the file as QSettings
-// writes it: from the event loop soon after, and when the settings are destroyed.
+// line on standard error; nothing crashes; the lessons' progress is read only when it is first
+// asked for (the lessons window's first opening), never at start-up, with a line of its own. A
+// value that cannot be read (garbage, the wrong type, an unknown level or lesson) gives its
+// default, and the line names those keys, and any key NIM does not know, which stays in the file.
+// A file that is not INI at all (binary, prose, UTF-16, a section header left open) is kept beside
+// under a new name, like a damaged record, and a new one starts from the defaults. A file that
+// cannot be read (no permission, a folder, a FIFO) gives the defaults and is left alone: changes
+// are then not saved. Changes go to the file as QSettings writes it: from the event loop soon
+// after, and when the settings are destroyed.
 #pragma once
 
 #include <QCoreApplication>
@@ -22,10 +25,18 @@
 #include <QVariant>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "game/computer_strength.h"
 
 enum class TKeptWindow { Help, Coach, Statistics };
+
+// What the lessons keep: for each lesson of Lessons() (game/lessons.h), whether it is done; and the
+// right answers of the best quiz round, once a round has been finished.
+struct TLessonProgress {
+    std::vector<bool> Done;
+    std::optional<int> BestQuizRound;
+};
 
 class TUserSettings {
     Q_DECLARE_TR_FUNCTIONS(TUserSettings)
@@ -47,6 +58,12 @@ class TUserSettings {
     std::optional<QRect> WindowPlace(TKeptWindow window) const;
     void SetWindowPlace(TKeptWindow window, const QRect& place);
 
+    // Read from the file on the first call.
+    const TLessonProgress& LessonProgress();
+    // lesson: its place in Lessons().
+    void SetLessonDone(int lesson);
+    void SetBestQuizRound(int rightAnswers);
+
   private:
     void Load();
     void ReadValues();
@@ -54,6 +71,9 @@ class TUserSettings {
     void KeepAside();
     void SayWhatWasNotRead() const;
     void Store(const QString& key, const QVariant& value);
+    TLessonProgress ReadLessonProgress();
+    void PrintUnreadable(const QStringList& keys) const;
+    QString UnreadablePart(const QStringList& keys) const;
 
     QString filePath_;
     std::optional<QSettings> settings_;  // none while the file is one NIM must not write over
@@ -63,4 +83,5 @@ class TUserSettings {
     std::array<std::optional<QRect>, 3> windowPlaces_;
     QStringList unreadable_;  // NIM's keys whose values ReadValues could not read
     QStringList unknown_;     // the keys in the file that are not NIM's
+    std::optional<TLessonProgress> lessonProgress_;  // none until first asked for
 };

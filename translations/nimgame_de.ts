@@ -194,6 +194,10 @@ Probleme melden unter %2
         <source>Restore game</source>
         <translation>Spiel neu starten</translation>
     </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lektionen</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTexts</name>
@@ -692,10 +696,6 @@ Probleme melden unter %2
         <translation>Was NIM sich merkt</translation>
     </message>
     <message>
-        <source>The record of games is kept in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (under &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; when it is set); the computer strength, whether the coach is open and shows the winning moves, and the sizes and places of the help, coach and statistics windows in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (under &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). The pairing, the play type, the window&apos;s size and the board are not remembered: every start is the same.</source>
-        <translation>Die Spielstatistik liegt in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (unter &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt;, wenn es gesetzt ist); die Spielstärke des Computers, ob der Trainer offen ist und die Gewinnzüge zeigt, sowie Größe und Lage der Fenster für Hilfe, Trainer und Statistik in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (unter &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). Paarung, Spielart, Fenstergröße und Spielbrett merkt NIM sich nicht: Jeder Start ist gleich.</translation>
-    </message>
-    <message>
         <source>A record NIM cannot read (damaged, cut off, or written by another program or a newer NIM) is never deleted: it is kept beside, under the same name followed by &lt;tt&gt;.damaged-&lt;/tt&gt; and the date, and a new record starts. NIM says so once, on standard error and in the Statistics window. When the record cannot be saved (a folder that cannot be written), the game plays on and says so once. A setting NIM cannot read gives its default, and standard error names it.</source>
         <translation>Eine Statistik, die NIM nicht lesen kann (beschädigt, abgeschnitten oder von einem anderen Programm oder einem neueren NIM geschrieben), wird nie gelöscht: Sie bleibt daneben erhalten, unter demselben Namen mit angehängtem &lt;tt&gt;.damaged-&lt;/tt&gt; und dem Datum, und eine neue Statistik beginnt. NIM meldet das einmal, in der Standardfehlerausgabe und im Fenster „Statistik“. Lässt sich die Statistik nicht speichern (in einem Ordner ohne Schreibrecht), läuft das Spiel weiter und meldet das einmal. Eine Einstellung, die NIM nicht lesen kann, erhält ihren Standardwert, und die Standardfehlerausgabe nennt sie.</translation>
     </message>
@@ -784,12 +784,36 @@ Probleme melden unter %2
         <translation>Die Tasten des Spiels wirken auch im Hilfe-, Trainer- und Statistikfenster, außer den Tasten, die diese Fenster selbst verwenden: Dort schließt &lt;b&gt;Esc&lt;/b&gt; das Fenster, und &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Leertaste&lt;/b&gt;, &lt;b&gt;Eingabe&lt;/b&gt; und &lt;b&gt;Enter&lt;/b&gt; wirken innerhalb des Fensters.</translation>
     </message>
     <message>
-        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
-        <translation>Ein Rechtsklick auf das Spielbrett oder den Fensterhintergrund, die &lt;b&gt;Menü&lt;/b&gt;-Taste und &lt;b&gt;Umschalt+F10&lt;/b&gt; öffnen ein Menü mit „Neues Spiel“ und „Spiel neu starten“; Tipp, Rückgängig, Wiederholen und dem Trainer; der Spielstärke des Computers (einem Untermenü der Stufen, in dem die aktuelle abgehakt ist); sowie Statistik, Hilfe und Beenden, jeweils mit der zugehörigen Taste.</translation>
-    </message>
-    <message>
         <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; in a game against the computer, a change of level starts a new game, while between two humans it waits for the next game against the computer. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it in a game against the computer, and a screen reader hears it as each such game starts. A hint always shows the perfect move, whatever the level.</source>
         <translation>Der Computer spielt auf einer von vier Stufen: &lt;b&gt;Perfekt&lt;/b&gt; (die Voreinstellung: Er macht nie einen Fehler), &lt;b&gt;Stark&lt;/b&gt;, &lt;b&gt;Mittel&lt;/b&gt; und &lt;b&gt;Anfänger&lt;/b&gt;. Bei jedem seiner Züge spielt „Stark“ in 85 von 100 Fällen den perfekten Zug, „Mittel“ in 60 und „Anfänger“ in 30; sonst macht er einen Zug, der zufällig aus allen erlaubten Zügen gezogen wird. &lt;b&gt;L&lt;/b&gt; wählt die nächste Stufe und &lt;b&gt;Umschalt+L&lt;/b&gt; die vorige; in einem Spiel gegen den Computer startet ein Wechsel der Stufe ein neues Spiel, zwischen zwei Menschen wartet er auf das nächste Spiel gegen den Computer. Auch im Menü des Spielbretts lässt sich eine Stufe wählen, unter &lt;b&gt;Spielstärke des Computers&lt;/b&gt;. Solange die Stufe nicht „Perfekt“ ist, nennt die Statusleiste sie in einem Spiel gegen den Computer, und ein Screenreader hört sie zu Beginn jedes solchen Spiels. Ein Tipp zeigt immer den perfekten Zug, gleich auf welcher Stufe.</translation>
+    </message>
+    <message>
+        <source>Lessons and quiz</source>
+        <translation>Lektionen und Quiz</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;P&lt;/b&gt; opens the lessons beside the game, and closes them again: chosen boards, from one row to a large board, first with %1, then with %2. Each lesson tells one idea (equal rows, groups of 1, 2 and 4, binary and the nim-sum, the end game of the losing play type) and its goal. %3 types its counts into the board setup, chooses %4 and its play type and starts the game: you move first, against the Perfect computer whatever the level chosen, which applies again from the next game that is not a lesson. While a lesson&apos;s game is on the board, the status bar names the lesson.</source>
+        <translation>&lt;b&gt;P&lt;/b&gt; öffnet die Lektionen neben dem Spiel und schließt sie wieder: ausgewählte Spielbretter, von einer einzigen Reihe bis zu einem großen Brett, zuerst mit %1, dann mit %2. Jede Lektion erklärt einen Gedanken (gleiche Reihen, Gruppen von 1, 2 und 4, das Binärsystem und die Nim-Summe, das Endspiel der verlierenden Spielart) und ihr Ziel. %3 trägt ihre Anzahlen in die Brett-Einrichtung ein, wählt %4 und ihre Spielart und beginnt das Spiel: Du ziehst zuerst, gegen den perfekten Computer, welche Stufe auch gewählt ist; die gewählte Stufe gilt wieder ab dem nächsten Spiel, das keine Lektion ist. Solange das Spiel einer Lektion auf dem Brett steht, nennt die Statusleiste die Lektion.</translation>
+    </message>
+    <message>
+        <source>A lesson is done when you win its game without a hint, undo or redo; the list then says so and the next lesson is selected. After a lost or helped game, %1 tries again. Any other new game ends the lesson.</source>
+        <translation>Eine Lektion ist erledigt, wenn du ihr Spiel ohne Tipp, Rückgängig oder Wiederholen gewinnst; die Liste zeigt das dann an, und die nächste Lektion wird ausgewählt. Nach einem verlorenen Spiel oder einem mit Hilfe versucht es %1 noch einmal. Jedes andere neue Spiel beendet die Lektion.</translation>
+    </message>
+    <message>
+        <source>%1 asks ten questions on boards drawn at random: can the player to move win? Answer with %2 or %3 (or the keys &lt;b&gt;Y&lt;/b&gt; and &lt;b&gt;N&lt;/b&gt;); the quiz says whether you were right and why, and %4 (or &lt;b&gt;Return&lt;/b&gt;) goes on. After the tenth, it shows your score and your best round. NIM keeps the lessons done and the best round.</source>
+        <translation>%1 stellt zehn Fragen zu zufällig gezogenen Spielbrettern: Kann der Spieler am Zug gewinnen? Antworte mit %2 oder %3 (oder den Tasten &lt;b&gt;Y&lt;/b&gt; und &lt;b&gt;N&lt;/b&gt;); das Quiz sagt, ob du richtig lagst und warum, und %4 (oder &lt;b&gt;Eingabe&lt;/b&gt;) geht weiter. Nach der zehnten Frage zeigt es dein Ergebnis und deine beste Runde. NIM merkt sich die erledigten Lektionen und die beste Runde.</translation>
+    </message>
+    <message>
+        <source>The record of games is kept in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (under &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; when it is set); the computer strength, whether the coach is open and shows the winning moves, the sizes and places of the help, coach and statistics windows, and the lessons done and the quiz&apos;s best round in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (under &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). The pairing, the play type, the window&apos;s size and the board are not remembered: every start is the same.</source>
+        <translation>Die Spielstatistik liegt in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (unter &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt;, wenn es gesetzt ist); die Spielstärke des Computers, ob der Trainer offen ist und die Gewinnzüge zeigt, Größe und Lage der Fenster für Hilfe, Trainer und Statistik sowie die erledigten Lektionen und die beste Quizrunde in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (unter &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). Paarung, Spielart, Fenstergröße und Spielbrett merkt NIM sich nicht: Jeder Start ist gleich.</translation>
+    </message>
+    <message>
+        <source>The lessons window opens without taking the keyboard from the game. Go over to it as to any other window (with a click, or the desktop&apos;s key for the next window): the keyboard starts on the list, where the arrow keys choose a lesson; &lt;b&gt;Tab&lt;/b&gt; reaches %1, which &lt;b&gt;Space&lt;/b&gt; presses, and the keyboard goes back to the game as the lesson starts. &lt;b&gt;P&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; closes the window.</source>
+        <translation>Das Fenster der Lektionen öffnet sich, ohne dem Spiel die Tastatur zu nehmen. Wechsle hinüber wie zu jedem anderen Fenster (mit einem Klick oder der Taste des Desktops für das nächste Fenster): Die Tastatur beginnt in der Liste, wo die Pfeiltasten eine Lektion wählen; &lt;b&gt;Tab&lt;/b&gt; führt zu %1, und die &lt;b&gt;Leertaste&lt;/b&gt; drückt es; sobald die Lektion beginnt, geht die Tastatur zum Spiel zurück. &lt;b&gt;P&lt;/b&gt; oder &lt;b&gt;Esc&lt;/b&gt; schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo, the coach and the lessons; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
+        <translation>Ein Rechtsklick auf das Spielbrett oder den Fensterhintergrund, die &lt;b&gt;Menü&lt;/b&gt;-Taste und &lt;b&gt;Umschalt+F10&lt;/b&gt; öffnen ein Menü mit „Neues Spiel“ und „Spiel neu starten“; Tipp, Rückgängig, Wiederholen, dem Trainer und den Lektionen; der Spielstärke des Computers (einem Untermenü der Stufen, in dem die aktuelle abgehakt ist); sowie Statistik, Hilfe und Beenden, jeweils mit der zugehörigen Taste.</translation>
     </message>
 </context>
 <context>
@@ -946,16 +970,233 @@ Probleme melden unter %2
         <translation>NIM beenden.</translation>
     </message>
     <message>
-        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation>Das Kontextmenü des Spielbretts öffnen: Neues Spiel, Spiel neu starten, Tipp, Rückgängig, Wiederholen, Trainer, Spielstärke des Computers, Statistik, Hilfe und Beenden.</translation>
-    </message>
-    <message>
         <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); against the computer, a new game starts.</source>
         <translation>Spielstärke des Computers: die nächste Stufe (Perfekt, Stark, Mittel, Anfänger, dann wieder Perfekt); gegen den Computer beginnt ein neues Spiel.</translation>
     </message>
     <message>
         <source>Computer strength: the level before; against the computer, a new game starts.</source>
         <translation>Spielstärke des Computers: die vorige Stufe; gegen den Computer beginnt ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Open or close the lessons: boards to win against the perfect computer, and a quiz.</source>
+        <translation>Die Lektionen öffnen oder schließen: Spielbretter, die gegen den perfekten Computer zu gewinnen sind, und ein Quiz.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Lessons, Computer strength, Statistics, Help and Quit.</source>
+        <translation>Das Kontextmenü des Spielbretts öffnen: Neues Spiel, Spiel neu starten, Tipp, Rückgängig, Wiederholen, Trainer, Lektionen, Spielstärke des Computers, Statistik, Hilfe und Beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonTexts</name>
+    <message>
+        <source>One row</source>
+        <translation>Eine Reihe</translation>
+    </message>
+    <message>
+        <source>A single row of 6 tokens, and whoever takes the last token wins. A move takes one or more tokens from one row, and it may take the whole row. So the game is yours in one move: take 6 from row 3.</source>
+        <translation>Eine einzige Reihe mit 6 Spielsteinen, und wer den letzten Spielstein nimmt, gewinnt. Ein Zug nimmt einen oder mehrere Spielsteine aus einer Reihe, und er darf die ganze Reihe nehmen. Das Spiel gehört also mit einem Zug dir: Nimm 6 aus Reihe 3.</translation>
+    </message>
+    <message>
+        <source>Two rows</source>
+        <translation>Zwei Reihen</translation>
+    </message>
+    <message>
+        <source>Two equal rows are lost for the player to move: whatever the other player takes from one row, you take as many from the other, and the last token is yours. Here the rows hold 5 and 3 tokens, so make them equal: take 2 from row 1. Then copy every move of the computer in the other row.</source>
+        <translation>Zwei gleiche Reihen sind für den Spieler am Zug verloren: Was der andere Spieler aus einer Reihe nimmt, nimmst du ebenso viel aus der anderen, und der letzte Spielstein gehört dir. Hier haben die Reihen 5 und 3 Spielsteine, also mach sie gleich: Nimm 2 aus Reihe 1. Dann ahme jeden Zug des Computers in der anderen Reihe nach.</translation>
+    </message>
+    <message>
+        <source>Three rows</source>
+        <translation>Drei Reihen</translation>
+    </message>
+    <message>
+        <source>Rows of 1, 2 and 3 tokens are lost for the player to move: every move there lets the other player leave two equal rows and nothing else. So make 1, 2 and 3: take 2 from row 3. Then answer the computer by leaving two equal rows, and copy its moves from there.</source>
+        <translation>Reihen mit 1, 2 und 3 Spielsteinen sind für den Spieler am Zug verloren: Nach jedem Zug dort kann der andere Spieler zwei gleiche Reihen und sonst nichts übrig lassen. Mach also 1, 2 und 3: Nimm 2 aus Reihe 3. Dann antworte dem Computer, indem du zwei gleiche Reihen übrig lässt, und ahme von da an seine Züge nach.</translation>
+    </message>
+    <message>
+        <source>Groups of 1, 2 and 4</source>
+        <translation>Gruppen von 1, 2 und 4</translation>
+    </message>
+    <message>
+        <source>Every row is a sum of groups of 4, 2 and 1 tokens: 7 is 4 + 2 + 1, 5 is 4 + 1 and 3 is 2 + 1. Two groups of the same size cancel each other out, and a position where every size comes an even number of times is lost for the player to move. Here the 4s and the 2s come in pairs, but there are three 1s. Take a single token from any row to pair them: take 1 from row 1, 2 or 3.</source>
+        <translation>Jede Reihe ist eine Summe aus Gruppen von 4, 2 und 1 Spielsteinen: 7 ist 4 + 2 + 1, 5 ist 4 + 1 und 3 ist 2 + 1. Zwei Gruppen gleicher Größe heben einander auf, und eine Stellung, in der jede Größe eine gerade Anzahl von Malen vorkommt, ist für den Spieler am Zug verloren. Hier kommen die Vierer und die Zweier paarweise vor, aber es gibt drei Einser. Nimm einen einzelnen Spielstein aus irgendeiner Reihe, um sie zu Paaren zu machen: Nimm 1 aus Reihe 1, 2 oder 3.</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binärsystem</translation>
+    </message>
+    <message>
+        <source>The groups are the digits of a row&apos;s size in binary, as the coach writes them: 6 is 00110, a 4 and a 2. The nim-sum has a 1 in each column that holds an odd number of 1s; here it is 00111. A nim-sum of 0, every column even, is lost for the player to move. Find a move that makes every column even; the coach beside the board shows the rows and their nim-sum after every move.</source>
+        <translation>Die Gruppen sind die Ziffern der Größe einer Reihe im Binärsystem, so wie der Trainer sie schreibt: 6 ist 00110, eine 4 und eine 2. Die Nim-Summe hat eine 1 in jeder Spalte, die eine ungerade Anzahl von Einsen enthält; hier ist sie 00111. Eine Nim-Summe von 0, jede Spalte gerade, ist für den Spieler am Zug verloren. Finde einen Zug, der jede Spalte gerade macht; der Trainer neben dem Spielbrett zeigt nach jedem Zug die Reihen und ihre Nim-Summe.</translation>
+    </message>
+    <message>
+        <source>The leftmost odd column</source>
+        <translation>Die linke ungerade Spalte</translation>
+    </message>
+    <message>
+        <source>When several columns are odd, look at the leftmost of them: the row to take from must have a 1 there. Here the nim-sum is 01111, and only row 1 (9, 01001) has a 1 in the column of 8, so exactly one move wins. Row 1 must become 00110, which is 6: take 3 from row 1.</source>
+        <translation>Wenn mehrere Spalten ungerade sind, sieh dir die am weitesten links an: Die Reihe, aus der du nimmst, muss dort eine 1 haben. Hier ist die Nim-Summe 01111, und nur Reihe 1 (9, 01001) hat eine 1 in der Spalte der 8, also gewinnt genau ein Zug. Reihe 1 muss 00110 werden, also 6: Nimm 3 aus Reihe 1.</translation>
+    </message>
+    <message>
+        <source>Five rows</source>
+        <translation>Fünf Reihen</translation>
+    </message>
+    <message>
+        <source>Five rows are played the same way: write each row in binary and make every column even. On 3, 4, 5, 6 and 7 the nim-sum is 00011, and its leftmost 1 is in the column of 2. Three rows have a 1 there, and each gives one winning move: take 3 from row 1, 1 from row 4 or 3 from row 5.</source>
+        <translation>Fünf Reihen spielt man genauso: Schreib jede Reihe binär und mach jede Spalte gerade. Bei 3, 4, 5, 6 und 7 ist die Nim-Summe 00011, und ihre linke 1 steht in der Spalte der 2. Drei Reihen haben dort eine 1, und jede ergibt einen Gewinnzug: Nimm 3 aus Reihe 1, 1 aus Reihe 4 oder 3 aus Reihe 5.</translation>
+    </message>
+    <message>
+        <source>A large board</source>
+        <translation>Ein großes Spielbrett</translation>
+    </message>
+    <message>
+        <source>Rows of up to 30 tokens need five binary digits (30 is 11110), and the rule stays the same: after each of your moves the nim-sum must be 0. The game is long and the computer does not err, so check the columns before every move. The coach (C) shows them whenever you want.</source>
+        <translation>Reihen mit bis zu 30 Spielsteinen brauchen fünf Binärziffern (30 ist 11110), und die Regel bleibt dieselbe: Nach jedem deiner Züge muss die Nim-Summe 0 sein. Das Spiel ist lang und der Computer irrt sich nicht, also prüfe die Spalten vor jedem Zug. Der Trainer (C) zeigt sie dir, wann immer du willst.</translation>
+    </message>
+    <message>
+        <source>Last token taker loses</source>
+        <translation>Letzter Spielstein verliert</translation>
+    </message>
+    <message>
+        <source>Now whoever takes the last token loses. While two or more rows hold two or more tokens, nothing changes: leave a nim-sum of 0, here by taking 2 from row 1. Only at the end does the play change: once only one row holds two or more tokens, leave an odd number of rows with one token. The next lessons show that end game.</source>
+        <translation>Jetzt verliert, wer den letzten Spielstein nimmt. Solange zwei oder mehr Reihen zwei oder mehr Spielsteine haben, ändert sich nichts: Lass eine Nim-Summe von 0 übrig, hier indem du 2 aus Reihe 1 nimmst. Erst am Ende ändert sich das Spiel: Sobald nur noch eine Reihe zwei oder mehr Spielsteine hat, lass eine ungerade Anzahl von Reihen mit je einem Spielstein übrig. Die nächsten Lektionen zeigen dieses Endspiel.</translation>
+    </message>
+    <message>
+        <source>The end game</source>
+        <translation>Das Endspiel</translation>
+    </message>
+    <message>
+        <source>When at most one row holds two or more tokens, the nim-sum no longer decides: count the rows with one token instead. Leave an odd number of them and nothing else, and the computer will have to take the last token. Here take 5 from row 4 to leave three single tokens; taking all 6, as the nim-sum would, leaves two and loses.</source>
+        <translation>Wenn höchstens eine Reihe zwei oder mehr Spielsteine hat, entscheidet die Nim-Summe nicht mehr: Zähle stattdessen die Reihen mit einem Spielstein. Lass eine ungerade Anzahl davon und sonst nichts übrig, dann muss der Computer den letzten Spielstein nehmen. Nimm hier 5 aus Reihe 4, sodass drei einzelne Spielsteine bleiben; alle 6 zu nehmen, wie es die Nim-Summe täte, lässt zwei übrig und verliert.</translation>
+    </message>
+    <message>
+        <source>Many single tokens</source>
+        <translation>Viele einzelne Spielsteine</translation>
+    </message>
+    <message>
+        <source>Rows of one token count in the nim-sum like any other: here the three single tokens give 00001, and rows 4 and 5 cancel out. So any move that takes one token leaves a nim-sum of 0 with two larger rows still on the board: take 1 from any row. When the computer leaves only one row of two or more tokens, count the single tokens and leave an odd number of them.</source>
+        <translation>Reihen mit einem Spielstein zählen in der Nim-Summe wie jede andere: Hier ergeben die drei einzelnen Spielsteine 00001, und die Reihen 4 und 5 heben einander auf. Jeder Zug, der einen Spielstein nimmt, lässt also eine Nim-Summe von 0 mit zwei größeren Reihen auf dem Brett übrig: Nimm 1 aus irgendeiner Reihe. Wenn der Computer nur noch eine Reihe mit zwei oder mehr Spielsteinen übrig lässt, zähle die einzelnen Spielsteine und lass eine ungerade Anzahl davon übrig.</translation>
+    </message>
+    <message>
+        <source>A large board, last taker loses</source>
+        <translation>Ein großes Brett, der Letzte verliert</translation>
+    </message>
+    <message>
+        <source>A large board where the last taker loses, against a computer that does not err. Play by the nim-sum while two or more rows hold two or more tokens, then count the rows with one token once only one larger row is left. The switch comes once, and playing on by the nim-sum there loses.</source>
+        <translation>Ein großes Spielbrett, auf dem verliert, wer den letzten Spielstein nimmt, gegen einen Computer, der sich nicht irrt. Spiel nach der Nim-Summe, solange zwei oder mehr Reihen zwei oder mehr Spielsteine haben, und zähle dann die Reihen mit einem Spielstein, sobald nur noch eine größere Reihe übrig ist. Der Wechsel kommt einmal, und wer dort nach der Nim-Summe weiterspielt, verliert.</translation>
+    </message>
+    <message>
+        <source>%1. %2, done</source>
+        <translation>%1. %2, erledigt</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1: %2</source>
+        <translation>Lektion %1: %2</translation>
+    </message>
+    <message>
+        <source> · Lesson %1</source>
+        <translation> · Lektion %1</translation>
+    </message>
+    <message>
+        <source>Lesson %1 done.</source>
+        <translation>Lektion %1 erledigt.</translation>
+    </message>
+    <message>
+        <source>Not yet: win without a hint or undo to finish the lesson.</source>
+        <translation>Noch nicht: Gewinne ohne Tipp und ohne Rückgängig, um die Lektion abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Start lesson</source>
+        <translation>Lektion starten</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonsWindow</name>
+    <message>
+        <source>NIM lessons</source>
+        <translation>NIM-Lektionen</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lektionen</translation>
+    </message>
+    <message>
+        <source>Ten questions on boards drawn at random: can the player to move win?</source>
+        <translation>Zehn Fragen zu zufällig gezogenen Spielbrettern: Kann der Spieler am Zug gewinnen?</translation>
+    </message>
+</context>
+<context>
+    <name>TQuizTexts</name>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Frage %1 von %2</translation>
+    </message>
+    <message>
+        <source>Rows: %1</source>
+        <translation>Reihen: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Can the player to move win?</source>
+        <translation>Kann der Spieler am Zug gewinnen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Not quite.</source>
+        <translation>Nicht ganz.</translation>
+    </message>
+    <message>
+        <source>Last token taker loses, and at most one row holds two or more tokens: the player to move wins by taking %1 from row %2, which leaves an odd number of rows with one token.</source>
+        <translation>Der letzte Spielstein verliert, und höchstens eine Reihe hat zwei oder mehr Spielsteine: Der Spieler am Zug gewinnt, indem er %1 aus Reihe %2 nimmt, was eine ungerade Anzahl von Reihen mit einem Spielstein übrig lässt.</translation>
+    </message>
+    <message>
+        <source>Last token taker loses, and no row holds two or more tokens: every move leaves an even number of rows with one token, and loses.</source>
+        <translation>Der letzte Spielstein verliert, und keine Reihe hat zwei oder mehr Spielsteine: Jeder Zug lässt eine gerade Anzahl von Reihen mit einem Spielstein übrig und verliert.</translation>
+    </message>
+    <message>
+        <source>The nim-sum is %1, not 0: the player to move wins by taking %2 from row %3.</source>
+        <translation>Die Nim-Summe ist %1, nicht 0: Der Spieler am Zug gewinnt, indem er %2 aus Reihe %3 nimmt.</translation>
+    </message>
+    <message>
+        <source>Every column is even: every move loses.</source>
+        <translation>Jede Spalte ist gerade: Jeder Zug verliert.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <translation>%1 von %2 richtig.</translation>
+    </message>
+    <message>
+        <source>Best: %1 of %2.</source>
+        <translation>Bestes Ergebnis: %1 von %2.</translation>
     </message>
 </context>
 <context>

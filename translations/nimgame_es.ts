@@ -194,6 +194,10 @@ Para informar de un problema: %2
         <source>Restore game</source>
         <translation>Reiniciar partida</translation>
     </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lecciones</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTexts</name>
@@ -692,10 +696,6 @@ Para informar de un problema: %2
         <translation>Qué recuerda NIM</translation>
     </message>
     <message>
-        <source>The record of games is kept in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (under &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; when it is set); the computer strength, whether the coach is open and shows the winning moves, and the sizes and places of the help, coach and statistics windows in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (under &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). The pairing, the play type, the window&apos;s size and the board are not remembered: every start is the same.</source>
-        <translation>El historial de partidas se guarda en &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (dentro de &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; si está definida); el nivel del ordenador, si el entrenador está abierto y muestra las jugadas ganadoras, y el tamaño y la posición de las ventanas de ayuda, del entrenador y de estadísticas, en &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (dentro de &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). Los jugadores, el tipo de partida, el tamaño de la ventana y el tablero no se recuerdan: cada inicio es igual.</translation>
-    </message>
-    <message>
         <source>A record NIM cannot read (damaged, cut off, or written by another program or a newer NIM) is never deleted: it is kept beside, under the same name followed by &lt;tt&gt;.damaged-&lt;/tt&gt; and the date, and a new record starts. NIM says so once, on standard error and in the Statistics window. When the record cannot be saved (a folder that cannot be written), the game plays on and says so once. A setting NIM cannot read gives its default, and standard error names it.</source>
         <translation>Un historial que NIM no puede leer (dañado, incompleto, o escrito por otro programa o por un NIM más reciente) nunca se borra: se conserva al lado, con el mismo nombre seguido de &lt;tt&gt;.damaged-&lt;/tt&gt; y la fecha, y empieza un historial nuevo. NIM lo avisa una vez, en la salida de error estándar y en la ventana Estadísticas. Cuando el historial no se puede guardar (en una carpeta sin permiso de escritura), el juego continúa y lo avisa una vez. Un ajuste que NIM no puede leer toma su valor predeterminado, y la salida de error estándar lo indica.</translation>
     </message>
@@ -784,12 +784,36 @@ Para informar de un problema: %2
         <translation>Las teclas del juego funcionan también en las ventanas de ayuda, del entrenador y de estadísticas, salvo las teclas que usan esas mismas ventanas: allí &lt;b&gt;Esc&lt;/b&gt; cierra la ventana, y &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Espacio&lt;/b&gt; e &lt;b&gt;Intro&lt;/b&gt; actúan dentro de ella.</translation>
     </message>
     <message>
-        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
-        <translation>Un clic derecho en el tablero o en el fondo de la ventana, la tecla &lt;b&gt;Menú&lt;/b&gt; y &lt;b&gt;Mayús+F10&lt;/b&gt; abren un menú con Nueva partida y Reiniciar partida; Pista, Deshacer, Rehacer y el entrenador; el nivel del ordenador (un submenú con los niveles, con el actual marcado); y Estadísticas, Ayuda y Salir, cada uno con su tecla.</translation>
-    </message>
-    <message>
         <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; in a game against the computer, a change of level starts a new game, while between two humans it waits for the next game against the computer. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it in a game against the computer, and a screen reader hears it as each such game starts. A hint always shows the perfect move, whatever the level.</source>
         <translation>El ordenador juega en uno de cuatro niveles: &lt;b&gt;Perfecto&lt;/b&gt; (el predeterminado: nunca se equivoca), &lt;b&gt;Fuerte&lt;/b&gt;, &lt;b&gt;Intermedio&lt;/b&gt; y &lt;b&gt;Principiante&lt;/b&gt;. En cada una de sus jugadas, Fuerte hace la jugada perfecta 85 veces de cada 100, Intermedio 60 y Principiante 30; las demás veces hace una jugada elegida al azar entre todas las permitidas. &lt;b&gt;L&lt;/b&gt; elige el nivel siguiente y &lt;b&gt;Mayús+L&lt;/b&gt; el anterior; en una partida contra el ordenador, un cambio de nivel empieza una partida nueva, mientras que entre dos humanos espera a la próxima partida contra el ordenador. El menú del tablero también permite elegir el nivel, en &lt;b&gt;Nivel del ordenador&lt;/b&gt;. Mientras el nivel no sea Perfecto, la barra de estado lo indica en una partida contra el ordenador, y un lector de pantalla lo anuncia al empezar cada una de esas partidas. Una pista siempre muestra la jugada perfecta, sea cual sea el nivel.</translation>
+    </message>
+    <message>
+        <source>Lessons and quiz</source>
+        <translation>Lecciones y cuestionario</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;P&lt;/b&gt; opens the lessons beside the game, and closes them again: chosen boards, from one row to a large board, first with %1, then with %2. Each lesson tells one idea (equal rows, groups of 1, 2 and 4, binary and the nim-sum, the end game of the losing play type) and its goal. %3 types its counts into the board setup, chooses %4 and its play type and starts the game: you move first, against the Perfect computer whatever the level chosen, which applies again from the next game that is not a lesson. While a lesson&apos;s game is on the board, the status bar names the lesson.</source>
+        <translation>&lt;b&gt;P&lt;/b&gt; abre las lecciones junto al juego, y las vuelve a cerrar: tableros elegidos, desde una sola fila hasta un tablero grande, primero con %1 y después con %2. Cada lección explica una idea (las filas iguales, los grupos de 1, 2 y 4, el binario y la suma nim, el final del tipo de partida en que se pierde) y su objetivo. %3 escribe sus cantidades en la preparación del tablero, elige %4 y su tipo de partida y empieza la partida: juegas primero, contra el ordenador Perfecto sea cual sea el nivel elegido, que vuelve a valer desde la siguiente partida que no sea una lección. Mientras la partida de una lección está en el tablero, la barra de estado nombra la lección.</translation>
+    </message>
+    <message>
+        <source>A lesson is done when you win its game without a hint, undo or redo; the list then says so and the next lesson is selected. After a lost or helped game, %1 tries again. Any other new game ends the lesson.</source>
+        <translation>Una lección está completada cuando ganas su partida sin pista, sin deshacer ni rehacer; entonces la lista lo indica y se selecciona la lección siguiente. Tras una partida perdida o con ayuda, %1 lo intenta de nuevo. Cualquier otra partida nueva termina la lección.</translation>
+    </message>
+    <message>
+        <source>%1 asks ten questions on boards drawn at random: can the player to move win? Answer with %2 or %3 (or the keys &lt;b&gt;Y&lt;/b&gt; and &lt;b&gt;N&lt;/b&gt;); the quiz says whether you were right and why, and %4 (or &lt;b&gt;Return&lt;/b&gt;) goes on. After the tenth, it shows your score and your best round. NIM keeps the lessons done and the best round.</source>
+        <translation>%1 hace diez preguntas sobre tableros sacados al azar: ¿puede ganar el jugador al que le toca? Responde con %2 o %3 (o las teclas &lt;b&gt;Y&lt;/b&gt; y &lt;b&gt;N&lt;/b&gt;); el cuestionario dice si acertaste y por qué, y %4 (o &lt;b&gt;Intro&lt;/b&gt;) sigue adelante. Tras la décima, muestra tu puntuación y tu mejor ronda. NIM recuerda las lecciones completadas y la mejor ronda.</translation>
+    </message>
+    <message>
+        <source>The record of games is kept in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (under &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; when it is set); the computer strength, whether the coach is open and shows the winning moves, the sizes and places of the help, coach and statistics windows, and the lessons done and the quiz&apos;s best round in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (under &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). The pairing, the play type, the window&apos;s size and the board are not remembered: every start is the same.</source>
+        <translation>El historial de partidas se guarda en &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (dentro de &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; si está definida); el nivel del ordenador, si el entrenador está abierto y muestra las jugadas ganadoras, el tamaño y la posición de las ventanas de ayuda, del entrenador y de estadísticas, y las lecciones completadas y la mejor ronda del cuestionario, en &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (dentro de &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). Los jugadores, el tipo de partida, el tamaño de la ventana y el tablero no se recuerdan: cada inicio es igual.</translation>
+    </message>
+    <message>
+        <source>The lessons window opens without taking the keyboard from the game. Go over to it as to any other window (with a click, or the desktop&apos;s key for the next window): the keyboard starts on the list, where the arrow keys choose a lesson; &lt;b&gt;Tab&lt;/b&gt; reaches %1, which &lt;b&gt;Space&lt;/b&gt; presses, and the keyboard goes back to the game as the lesson starts. &lt;b&gt;P&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; closes the window.</source>
+        <translation>La ventana de las lecciones se abre sin quitarle el teclado al juego. Pasa a ella como a cualquier otra ventana (con un clic, o con la tecla del escritorio para la ventana siguiente): el teclado empieza en la lista, donde las flechas eligen una lección; &lt;b&gt;Tab&lt;/b&gt; llega a %1, que se pulsa con &lt;b&gt;Espacio&lt;/b&gt;, y el teclado vuelve al juego en cuanto empieza la lección. &lt;b&gt;P&lt;/b&gt; o &lt;b&gt;Esc&lt;/b&gt; cierra la ventana.</translation>
+    </message>
+    <message>
+        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo, the coach and the lessons; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
+        <translation>Un clic derecho en el tablero o en el fondo de la ventana, la tecla &lt;b&gt;Menú&lt;/b&gt; y &lt;b&gt;Mayús+F10&lt;/b&gt; abren un menú con Nueva partida y Reiniciar partida; Pista, Deshacer, Rehacer, el entrenador y las lecciones; el nivel del ordenador (un submenú con los niveles, con el actual marcado); y Estadísticas, Ayuda y Salir, cada uno con su tecla.</translation>
     </message>
 </context>
 <context>
@@ -946,16 +970,233 @@ Para informar de un problema: %2
         <translation>Salir de NIM.</translation>
     </message>
     <message>
-        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation>Abrir el menú contextual del tablero: Nueva partida, Reiniciar partida, Pista, Deshacer, Rehacer, Entrenador, Nivel del ordenador, Estadísticas, Ayuda y Salir.</translation>
-    </message>
-    <message>
         <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); against the computer, a new game starts.</source>
         <translation>Nivel del ordenador: pasar al nivel siguiente (Perfecto, Fuerte, Intermedio, Principiante y de nuevo Perfecto); contra el ordenador, empieza una partida nueva.</translation>
     </message>
     <message>
         <source>Computer strength: the level before; against the computer, a new game starts.</source>
         <translation>Nivel del ordenador: volver al nivel anterior; contra el ordenador, empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Open or close the lessons: boards to win against the perfect computer, and a quiz.</source>
+        <translation>Abrir o cerrar las lecciones: tableros que ganar contra el ordenador perfecto, y un cuestionario.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Lessons, Computer strength, Statistics, Help and Quit.</source>
+        <translation>Abrir el menú contextual del tablero: Nueva partida, Reiniciar partida, Pista, Deshacer, Rehacer, Entrenador, Lecciones, Nivel del ordenador, Estadísticas, Ayuda y Salir.</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonTexts</name>
+    <message>
+        <source>One row</source>
+        <translation>Una fila</translation>
+    </message>
+    <message>
+        <source>A single row of 6 tokens, and whoever takes the last token wins. A move takes one or more tokens from one row, and it may take the whole row. So the game is yours in one move: take 6 from row 3.</source>
+        <translation>Una sola fila de 6 fichas, y gana quien retira la última ficha. Una jugada retira una o más fichas de una fila, y puede retirar la fila entera. Así que la partida es tuya en una jugada: retira 6 de la fila 3.</translation>
+    </message>
+    <message>
+        <source>Two rows</source>
+        <translation>Dos filas</translation>
+    </message>
+    <message>
+        <source>Two equal rows are lost for the player to move: whatever the other player takes from one row, you take as many from the other, and the last token is yours. Here the rows hold 5 and 3 tokens, so make them equal: take 2 from row 1. Then copy every move of the computer in the other row.</source>
+        <translation>Dos filas iguales están perdidas para el jugador al que le toca: lo que el otro jugador retire de una fila, tú lo retiras de la otra, y la última ficha es tuya. Aquí las filas tienen 5 y 3 fichas, así que iguálalas: retira 2 de la fila 1. Después copia cada jugada del ordenador en la otra fila.</translation>
+    </message>
+    <message>
+        <source>Three rows</source>
+        <translation>Tres filas</translation>
+    </message>
+    <message>
+        <source>Rows of 1, 2 and 3 tokens are lost for the player to move: every move there lets the other player leave two equal rows and nothing else. So make 1, 2 and 3: take 2 from row 3. Then answer the computer by leaving two equal rows, and copy its moves from there.</source>
+        <translation>Las filas de 1, 2 y 3 fichas están perdidas para el jugador al que le toca: tras cualquier jugada, el otro jugador puede dejar dos filas iguales y nada más. Así que deja 1, 2 y 3: retira 2 de la fila 3. Después responde al ordenador dejando dos filas iguales, y a partir de ahí copia sus jugadas.</translation>
+    </message>
+    <message>
+        <source>Groups of 1, 2 and 4</source>
+        <translation>Grupos de 1, 2 y 4</translation>
+    </message>
+    <message>
+        <source>Every row is a sum of groups of 4, 2 and 1 tokens: 7 is 4 + 2 + 1, 5 is 4 + 1 and 3 is 2 + 1. Two groups of the same size cancel each other out, and a position where every size comes an even number of times is lost for the player to move. Here the 4s and the 2s come in pairs, but there are three 1s. Take a single token from any row to pair them: take 1 from row 1, 2 or 3.</source>
+        <translation>Cada fila es una suma de grupos de 4, 2 y 1 fichas: 7 es 4 + 2 + 1, 5 es 4 + 1 y 3 es 2 + 1. Dos grupos del mismo tamaño se anulan entre sí, y una posición en la que cada tamaño aparece un número par de veces está perdida para el jugador al que le toca. Aquí los 4 y los 2 van por parejas, pero hay tres 1. Retira una sola ficha de cualquier fila para emparejarlos: retira 1 de la fila 1, 2 o 3.</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binario</translation>
+    </message>
+    <message>
+        <source>The groups are the digits of a row&apos;s size in binary, as the coach writes them: 6 is 00110, a 4 and a 2. The nim-sum has a 1 in each column that holds an odd number of 1s; here it is 00111. A nim-sum of 0, every column even, is lost for the player to move. Find a move that makes every column even; the coach beside the board shows the rows and their nim-sum after every move.</source>
+        <translation>Los grupos son las cifras del tamaño de una fila en binario, tal como las escribe el entrenador: 6 es 00110, un 4 y un 2. La suma nim tiene un 1 en cada columna que contiene un número impar de unos; aquí es 00111. Una suma nim de 0, con todas las columnas pares, está perdida para el jugador al que le toca. Busca una jugada que haga pares todas las columnas; el entrenador, junto al tablero, muestra las filas y su suma nim tras cada jugada.</translation>
+    </message>
+    <message>
+        <source>The leftmost odd column</source>
+        <translation>La columna impar más a la izquierda</translation>
+    </message>
+    <message>
+        <source>When several columns are odd, look at the leftmost of them: the row to take from must have a 1 there. Here the nim-sum is 01111, and only row 1 (9, 01001) has a 1 in the column of 8, so exactly one move wins. Row 1 must become 00110, which is 6: take 3 from row 1.</source>
+        <translation>Cuando varias columnas son impares, mira la que está más a la izquierda: la fila de la que retirar debe tener un 1 ahí. Aquí la suma nim es 01111, y solo la fila 1 (9, 01001) tiene un 1 en la columna del 8, así que gana exactamente una jugada. La fila 1 debe quedar en 00110, es decir, 6: retira 3 de la fila 1.</translation>
+    </message>
+    <message>
+        <source>Five rows</source>
+        <translation>Cinco filas</translation>
+    </message>
+    <message>
+        <source>Five rows are played the same way: write each row in binary and make every column even. On 3, 4, 5, 6 and 7 the nim-sum is 00011, and its leftmost 1 is in the column of 2. Three rows have a 1 there, and each gives one winning move: take 3 from row 1, 1 from row 4 or 3 from row 5.</source>
+        <translation>Cinco filas se juegan igual: escribe cada fila en binario y haz pares todas las columnas. Con 3, 4, 5, 6 y 7 la suma nim es 00011, y su 1 más a la izquierda está en la columna del 2. Tres filas tienen un 1 ahí, y cada una da una jugada ganadora: retira 3 de la fila 1, 1 de la fila 4 o 3 de la fila 5.</translation>
+    </message>
+    <message>
+        <source>A large board</source>
+        <translation>Un tablero grande</translation>
+    </message>
+    <message>
+        <source>Rows of up to 30 tokens need five binary digits (30 is 11110), and the rule stays the same: after each of your moves the nim-sum must be 0. The game is long and the computer does not err, so check the columns before every move. The coach (C) shows them whenever you want.</source>
+        <translation>Las filas de hasta 30 fichas necesitan cinco cifras binarias (30 es 11110), y la regla sigue siendo la misma: tras cada una de tus jugadas la suma nim debe ser 0. La partida es larga y el ordenador no se equivoca, así que comprueba las columnas antes de cada jugada. El entrenador (C) te las muestra cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Last token taker loses</source>
+        <translation>Pierde quien retira la última</translation>
+    </message>
+    <message>
+        <source>Now whoever takes the last token loses. While two or more rows hold two or more tokens, nothing changes: leave a nim-sum of 0, here by taking 2 from row 1. Only at the end does the play change: once only one row holds two or more tokens, leave an odd number of rows with one token. The next lessons show that end game.</source>
+        <translation>Ahora pierde quien retira la última ficha. Mientras dos o más filas tengan dos o más fichas, nada cambia: deja una suma nim de 0, aquí retirando 2 de la fila 1. El juego solo cambia al final: en cuanto solo una fila tenga dos o más fichas, deja un número impar de filas con una sola ficha. Las lecciones siguientes muestran ese final.</translation>
+    </message>
+    <message>
+        <source>The end game</source>
+        <translation>El final</translation>
+    </message>
+    <message>
+        <source>When at most one row holds two or more tokens, the nim-sum no longer decides: count the rows with one token instead. Leave an odd number of them and nothing else, and the computer will have to take the last token. Here take 5 from row 4 to leave three single tokens; taking all 6, as the nim-sum would, leaves two and loses.</source>
+        <translation>Cuando como mucho una fila tiene dos o más fichas, la suma nim ya no decide: cuenta en cambio las filas con una sola ficha. Deja un número impar de ellas y nada más, y el ordenador tendrá que retirar la última ficha. Aquí retira 5 de la fila 4 para dejar tres fichas sueltas; retirar las 6, como haría la suma nim, deja dos y pierde.</translation>
+    </message>
+    <message>
+        <source>Many single tokens</source>
+        <translation>Muchas fichas sueltas</translation>
+    </message>
+    <message>
+        <source>Rows of one token count in the nim-sum like any other: here the three single tokens give 00001, and rows 4 and 5 cancel out. So any move that takes one token leaves a nim-sum of 0 with two larger rows still on the board: take 1 from any row. When the computer leaves only one row of two or more tokens, count the single tokens and leave an odd number of them.</source>
+        <translation>Las filas de una sola ficha cuentan en la suma nim como cualquier otra: aquí las tres fichas sueltas dan 00001, y las filas 4 y 5 se anulan. Así que cualquier jugada que retire una ficha deja una suma nim de 0 con dos filas más grandes aún en el tablero: retira 1 de cualquier fila. Cuando el ordenador deje solo una fila de dos o más fichas, cuenta las fichas sueltas y deja un número impar de ellas.</translation>
+    </message>
+    <message>
+        <source>A large board, last taker loses</source>
+        <translation>Un tablero grande, pierde quien retira la última</translation>
+    </message>
+    <message>
+        <source>A large board where the last taker loses, against a computer that does not err. Play by the nim-sum while two or more rows hold two or more tokens, then count the rows with one token once only one larger row is left. The switch comes once, and playing on by the nim-sum there loses.</source>
+        <translation>Un tablero grande en el que pierde quien retira la última ficha, contra un ordenador que no se equivoca. Juega según la suma nim mientras dos o más filas tengan dos o más fichas, y cuenta después las filas con una sola ficha en cuanto quede una sola fila más grande. El cambio llega una vez, y seguir ahí según la suma nim pierde.</translation>
+    </message>
+    <message>
+        <source>%1. %2, done</source>
+        <translation>%1. %2, completada</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1: %2</source>
+        <translation>Lección %1: %2</translation>
+    </message>
+    <message>
+        <source> · Lesson %1</source>
+        <translation> · Lección %1</translation>
+    </message>
+    <message>
+        <source>Lesson %1 done.</source>
+        <translation>Lección %1 completada.</translation>
+    </message>
+    <message>
+        <source>Not yet: win without a hint or undo to finish the lesson.</source>
+        <translation>Todavía no: gana sin pista ni deshacer para completar la lección.</translation>
+    </message>
+    <message>
+        <source>Start lesson</source>
+        <translation>Empezar lección</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Cuestionario</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonsWindow</name>
+    <message>
+        <source>NIM lessons</source>
+        <translation>Lecciones de NIM</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lecciones</translation>
+    </message>
+    <message>
+        <source>Ten questions on boards drawn at random: can the player to move win?</source>
+        <translation>Diez preguntas sobre tableros sacados al azar: ¿puede ganar el jugador al que le toca?</translation>
+    </message>
+</context>
+<context>
+    <name>TQuizTexts</name>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Rows: %1</source>
+        <translation>Filas: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Can the player to move win?</source>
+        <translation>¿Puede ganar el jugador al que le toca?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Correcto.</translation>
+    </message>
+    <message>
+        <source>Not quite.</source>
+        <translation>No del todo.</translation>
+    </message>
+    <message>
+        <source>Last token taker loses, and at most one row holds two or more tokens: the player to move wins by taking %1 from row %2, which leaves an odd number of rows with one token.</source>
+        <translation>Pierde quien retira la última, y como mucho una fila tiene dos o más fichas: el jugador al que le toca gana retirando %1 de la fila %2, lo que deja un número impar de filas con una sola ficha.</translation>
+    </message>
+    <message>
+        <source>Last token taker loses, and no row holds two or more tokens: every move leaves an even number of rows with one token, and loses.</source>
+        <translation>Pierde quien retira la última, y ninguna fila tiene dos o más fichas: cualquier jugada deja un número par de filas con una sola ficha, y pierde.</translation>
+    </message>
+    <message>
+        <source>The nim-sum is %1, not 0: the player to move wins by taking %2 from row %3.</source>
+        <translation>La suma nim es %1, no 0: el jugador al que le toca gana retirando %2 de la fila %3.</translation>
+    </message>
+    <message>
+        <source>Every column is even: every move loses.</source>
+        <translation>Todas las columnas son pares: cualquier jugada pierde.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <translation>%1 de %2 correctas.</translation>
+    </message>
+    <message>
+        <source>Best: %1 of %2.</source>
+        <translation>Mejor: %1 de %2.</translation>
     </message>
 </context>
 <context>

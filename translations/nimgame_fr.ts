@@ -194,6 +194,10 @@ Signalez un problème à l’adresse %2
         <source>Restore game</source>
         <translation>Recommencer la partie</translation>
     </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Leçons</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTexts</name>
@@ -692,10 +696,6 @@ Signalez un problème à l’adresse %2
         <translation>Ce que NIM retient</translation>
     </message>
     <message>
-        <source>The record of games is kept in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (under &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; when it is set); the computer strength, whether the coach is open and shows the winning moves, and the sizes and places of the help, coach and statistics windows in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (under &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). The pairing, the play type, the window&apos;s size and the board are not remembered: every start is the same.</source>
-        <translation>L’historique des parties est conservé dans &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (sous &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; si cette variable est définie)&#xa0;; la force de l’ordinateur, l’ouverture de l’entraîneur et l’affichage des coups gagnants, ainsi que la taille et la position des fenêtres d’aide, de l’entraîneur et des statistiques, dans &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (sous &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). Le choix des joueurs, le type de partie, la taille de la fenêtre et le plateau ne sont pas retenus&#xa0;: chaque lancement est identique.</translation>
-    </message>
-    <message>
         <source>A record NIM cannot read (damaged, cut off, or written by another program or a newer NIM) is never deleted: it is kept beside, under the same name followed by &lt;tt&gt;.damaged-&lt;/tt&gt; and the date, and a new record starts. NIM says so once, on standard error and in the Statistics window. When the record cannot be saved (a folder that cannot be written), the game plays on and says so once. A setting NIM cannot read gives its default, and standard error names it.</source>
         <translation>Un historique que NIM ne peut pas lire (endommagé, tronqué, ou écrit par un autre programme ou par une version plus récente de NIM) n’est jamais supprimé&#xa0;: il est conservé à côté, sous le même nom suivi de &lt;tt&gt;.damaged-&lt;/tt&gt; et de la date, et un nouvel historique commence. NIM le signale une fois, sur la sortie d’erreur standard et dans la fenêtre Statistiques. Si l’historique ne peut pas être enregistré (dossier où l’écriture est impossible), le jeu continue et le signale une fois. Un réglage que NIM ne peut pas lire prend sa valeur par défaut, et la sortie d’erreur standard le nomme.</translation>
     </message>
@@ -784,12 +784,36 @@ Signalez un problème à l’adresse %2
         <translation>Les touches du jeu fonctionnent aussi dans les fenêtres d’aide, de l’entraîneur et des statistiques, sauf les touches que ces fenêtres utilisent elles-mêmes&#xa0;: là, &lt;b&gt;Échap&lt;/b&gt; ferme la fenêtre, et &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Espace&lt;/b&gt;, &lt;b&gt;Entrée&lt;/b&gt; et &lt;b&gt;Entrée du pavé numérique&lt;/b&gt; agissent dans la fenêtre.</translation>
     </message>
     <message>
-        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
-        <translation>Un clic droit sur le plateau ou sur le fond de la fenêtre, la touche &lt;b&gt;Menu&lt;/b&gt; et &lt;b&gt;Maj+F10&lt;/b&gt; ouvrent un menu avec Nouvelle partie et Recommencer la partie&#xa0;; Indice, Annuler, Rétablir et l’entraîneur&#xa0;; la force de l’ordinateur (un sous-menu des niveaux, où celui en jeu est coché)&#xa0;; et Statistiques, Aide et Quitter, chacun avec sa touche.</translation>
-    </message>
-    <message>
         <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; in a game against the computer, a change of level starts a new game, while between two humans it waits for the next game against the computer. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it in a game against the computer, and a screen reader hears it as each such game starts. A hint always shows the perfect move, whatever the level.</source>
         <translation>L’ordinateur joue à l’un des quatre niveaux&#xa0;: &lt;b&gt;Parfait&lt;/b&gt; (par défaut&#xa0;: il ne se trompe jamais), &lt;b&gt;Fort&lt;/b&gt;, &lt;b&gt;Moyen&lt;/b&gt; et &lt;b&gt;Débutant&lt;/b&gt;. À chacun de ses coups, Fort joue le coup parfait 85 fois sur 100, Moyen 60 et Débutant 30&#xa0;; sinon, il joue un coup tiré au hasard parmi tous les coups permis. &lt;b&gt;L&lt;/b&gt; choisit le niveau suivant et &lt;b&gt;Maj+L&lt;/b&gt; le niveau précédent&#xa0;; dans une partie contre l’ordinateur, un changement de niveau lance une nouvelle partie, tandis qu’entre deux humains il attend la prochaine partie contre l’ordinateur. Le menu du plateau permet aussi de choisir le niveau, sous &lt;b&gt;Force de l’ordinateur&lt;/b&gt;. Tant que le niveau n’est pas Parfait, la barre d’état l’indique dans une partie contre l’ordinateur, et un lecteur d’écran l’annonce au début de chacune de ces parties. Un indice montre toujours le coup parfait, quel que soit le niveau.</translation>
+    </message>
+    <message>
+        <source>Lessons and quiz</source>
+        <translation>Leçons et quiz</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;P&lt;/b&gt; opens the lessons beside the game, and closes them again: chosen boards, from one row to a large board, first with %1, then with %2. Each lesson tells one idea (equal rows, groups of 1, 2 and 4, binary and the nim-sum, the end game of the losing play type) and its goal. %3 types its counts into the board setup, chooses %4 and its play type and starts the game: you move first, against the Perfect computer whatever the level chosen, which applies again from the next game that is not a lesson. While a lesson&apos;s game is on the board, the status bar names the lesson.</source>
+        <translation>&lt;b&gt;P&lt;/b&gt; ouvre les leçons à côté du jeu, et les referme&#xa0;: des plateaux choisis, d’une seule rangée jusqu’à un grand plateau, d’abord avec %1, puis avec %2. Chaque leçon présente une idée (les rangées égales, les groupes de 1, 2 et 4, le binaire et la somme de Nim, la fin de partie du type où l’on perd) et son but. %3 inscrit ses nombres dans la préparation du plateau, choisit %4 et son type de partie, puis lance la partie&#xa0;: vous jouez en premier, contre l’ordinateur Parfait quel que soit le niveau choisi, qui s’applique de nouveau dès la prochaine partie qui n’est pas une leçon. Tant que la partie d’une leçon est sur le plateau, la barre d’état nomme la leçon.</translation>
+    </message>
+    <message>
+        <source>A lesson is done when you win its game without a hint, undo or redo; the list then says so and the next lesson is selected. After a lost or helped game, %1 tries again. Any other new game ends the lesson.</source>
+        <translation>Une leçon est terminée quand vous gagnez sa partie sans indice, sans annuler ni rétablir&#xa0;; la liste l’indique alors et la leçon suivante est sélectionnée. Après une partie perdue ou aidée, %1 permet de réessayer. Toute autre nouvelle partie met fin à la leçon.</translation>
+    </message>
+    <message>
+        <source>%1 asks ten questions on boards drawn at random: can the player to move win? Answer with %2 or %3 (or the keys &lt;b&gt;Y&lt;/b&gt; and &lt;b&gt;N&lt;/b&gt;); the quiz says whether you were right and why, and %4 (or &lt;b&gt;Return&lt;/b&gt;) goes on. After the tenth, it shows your score and your best round. NIM keeps the lessons done and the best round.</source>
+        <translation>%1 pose dix questions sur des plateaux tirés au hasard&#xa0;: le joueur qui doit jouer peut-il gagner&#xa0;? Répondez par %2 ou %3 (ou les touches &lt;b&gt;Y&lt;/b&gt; et &lt;b&gt;N&lt;/b&gt;)&#xa0;; le quiz dit si vous avez vu juste et pourquoi, et %4 (ou &lt;b&gt;Entrée&lt;/b&gt;) passe à la suite. Après la dixième, il affiche votre score et votre meilleure série. NIM retient les leçons terminées et la meilleure série.</translation>
+    </message>
+    <message>
+        <source>The record of games is kept in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (under &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; when it is set); the computer strength, whether the coach is open and shows the winning moves, the sizes and places of the help, coach and statistics windows, and the lessons done and the quiz&apos;s best round in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (under &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). The pairing, the play type, the window&apos;s size and the board are not remembered: every start is the same.</source>
+        <translation>L’historique des parties est conservé dans &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (sous &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; si cette variable est définie)&#xa0;; la force de l’ordinateur, l’ouverture de l’entraîneur et l’affichage des coups gagnants, la taille et la position des fenêtres d’aide, de l’entraîneur et des statistiques, ainsi que les leçons terminées et la meilleure série du quiz, dans &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (sous &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). Le choix des joueurs, le type de partie, la taille de la fenêtre et le plateau ne sont pas retenus&#xa0;: chaque lancement est identique.</translation>
+    </message>
+    <message>
+        <source>The lessons window opens without taking the keyboard from the game. Go over to it as to any other window (with a click, or the desktop&apos;s key for the next window): the keyboard starts on the list, where the arrow keys choose a lesson; &lt;b&gt;Tab&lt;/b&gt; reaches %1, which &lt;b&gt;Space&lt;/b&gt; presses, and the keyboard goes back to the game as the lesson starts. &lt;b&gt;P&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; closes the window.</source>
+        <translation>La fenêtre des leçons s’ouvre sans prendre le clavier au jeu. Passez-y comme dans toute autre fenêtre (d’un clic, ou avec la touche du bureau pour la fenêtre suivante)&#xa0;: le clavier commence dans la liste, où les flèches choisissent une leçon&#xa0;; &lt;b&gt;Tab&lt;/b&gt; atteint %1, que l’on actionne avec &lt;b&gt;Espace&lt;/b&gt;, et le clavier revient au jeu quand la leçon commence. &lt;b&gt;P&lt;/b&gt; ou &lt;b&gt;Échap&lt;/b&gt; ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo, the coach and the lessons; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
+        <translation>Un clic droit sur le plateau ou sur le fond de la fenêtre, la touche &lt;b&gt;Menu&lt;/b&gt; et &lt;b&gt;Maj+F10&lt;/b&gt; ouvrent un menu avec Nouvelle partie et Recommencer la partie&#xa0;; Indice, Annuler, Rétablir, l’entraîneur et les leçons&#xa0;; la force de l’ordinateur (un sous-menu des niveaux, où celui en jeu est coché)&#xa0;; et Statistiques, Aide et Quitter, chacun avec sa touche.</translation>
     </message>
 </context>
 <context>
@@ -946,16 +970,233 @@ Signalez un problème à l’adresse %2
         <translation>Quitter NIM.</translation>
     </message>
     <message>
-        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation>Ouvrir le menu contextuel du plateau&#xa0;: Nouvelle partie, Recommencer la partie, Indice, Annuler, Rétablir, Entraîneur, Force de l’ordinateur, Statistiques, Aide et Quitter.</translation>
-    </message>
-    <message>
         <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); against the computer, a new game starts.</source>
         <translation>Force de l’ordinateur&#xa0;: niveau suivant (Parfait, Fort, Moyen, Débutant, puis de nouveau Parfait)&#xa0;; contre l’ordinateur, une nouvelle partie commence.</translation>
     </message>
     <message>
         <source>Computer strength: the level before; against the computer, a new game starts.</source>
         <translation>Force de l’ordinateur&#xa0;: niveau précédent&#xa0;; contre l’ordinateur, une nouvelle partie commence.</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Open or close the lessons: boards to win against the perfect computer, and a quiz.</source>
+        <translation>Ouvrir ou fermer les leçons&#xa0;: des plateaux à gagner contre l’ordinateur parfait, et un quiz.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Lessons, Computer strength, Statistics, Help and Quit.</source>
+        <translation>Ouvrir le menu contextuel du plateau&#xa0;: Nouvelle partie, Recommencer la partie, Indice, Annuler, Rétablir, Entraîneur, Leçons, Force de l’ordinateur, Statistiques, Aide et Quitter.</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonTexts</name>
+    <message>
+        <source>One row</source>
+        <translation>Une rangée</translation>
+    </message>
+    <message>
+        <source>A single row of 6 tokens, and whoever takes the last token wins. A move takes one or more tokens from one row, and it may take the whole row. So the game is yours in one move: take 6 from row 3.</source>
+        <translation>Une seule rangée de 6 jetons, et qui prend le dernier jeton gagne. Un coup prend un ou plusieurs jetons dans une rangée, et il peut prendre la rangée entière. La partie est donc à vous en un coup&#xa0;: prenez 6 dans la rangée 3.</translation>
+    </message>
+    <message>
+        <source>Two rows</source>
+        <translation>Deux rangées</translation>
+    </message>
+    <message>
+        <source>Two equal rows are lost for the player to move: whatever the other player takes from one row, you take as many from the other, and the last token is yours. Here the rows hold 5 and 3 tokens, so make them equal: take 2 from row 1. Then copy every move of the computer in the other row.</source>
+        <translation>Deux rangées égales sont perdues pour le joueur qui doit jouer&#xa0;: quoi que l’autre joueur prenne dans une rangée, vous en prenez autant dans l’autre, et le dernier jeton est pour vous. Ici les rangées ont 5 et 3 jetons, alors rendez-les égales&#xa0;: prenez 2 dans la rangée 1. Puis reproduisez chaque coup de l’ordinateur dans l’autre rangée.</translation>
+    </message>
+    <message>
+        <source>Three rows</source>
+        <translation>Trois rangées</translation>
+    </message>
+    <message>
+        <source>Rows of 1, 2 and 3 tokens are lost for the player to move: every move there lets the other player leave two equal rows and nothing else. So make 1, 2 and 3: take 2 from row 3. Then answer the computer by leaving two equal rows, and copy its moves from there.</source>
+        <translation>Des rangées de 1, 2 et 3 jetons sont perdues pour le joueur qui doit jouer&#xa0;: après chaque coup, l’autre joueur peut laisser deux rangées égales et rien d’autre. Faites donc 1, 2 et 3&#xa0;: prenez 2 dans la rangée 3. Puis répondez à l’ordinateur en laissant deux rangées égales, et reproduisez ensuite ses coups.</translation>
+    </message>
+    <message>
+        <source>Groups of 1, 2 and 4</source>
+        <translation>Groupes de 1, 2 et 4</translation>
+    </message>
+    <message>
+        <source>Every row is a sum of groups of 4, 2 and 1 tokens: 7 is 4 + 2 + 1, 5 is 4 + 1 and 3 is 2 + 1. Two groups of the same size cancel each other out, and a position where every size comes an even number of times is lost for the player to move. Here the 4s and the 2s come in pairs, but there are three 1s. Take a single token from any row to pair them: take 1 from row 1, 2 or 3.</source>
+        <translation>Chaque rangée est une somme de groupes de 4, 2 et 1 jetons&#xa0;: 7 vaut 4 + 2 + 1, 5 vaut 4 + 1 et 3 vaut 2 + 1. Deux groupes de même taille s’annulent, et une position où chaque taille revient un nombre pair de fois est perdue pour le joueur qui doit jouer. Ici les 4 et les 2 vont par paires, mais il y a trois 1. Prenez un seul jeton dans n’importe quelle rangée pour former des paires&#xa0;: prenez 1 dans la rangée 1, 2 ou 3.</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message>
+        <source>The groups are the digits of a row&apos;s size in binary, as the coach writes them: 6 is 00110, a 4 and a 2. The nim-sum has a 1 in each column that holds an odd number of 1s; here it is 00111. A nim-sum of 0, every column even, is lost for the player to move. Find a move that makes every column even; the coach beside the board shows the rows and their nim-sum after every move.</source>
+        <translation>Les groupes sont les chiffres de la taille d’une rangée en binaire, tels que l’entraîneur les écrit&#xa0;: 6 s’écrit 00110, un 4 et un 2. La somme de Nim a un 1 dans chaque colonne qui contient un nombre impair de 1&#xa0;; ici elle vaut 00111. Une somme de Nim de 0, toutes les colonnes paires, est perdue pour le joueur qui doit jouer. Trouvez un coup qui rend chaque colonne paire&#xa0;; l’entraîneur, à côté du plateau, montre les rangées et leur somme de Nim après chaque coup.</translation>
+    </message>
+    <message>
+        <source>The leftmost odd column</source>
+        <translation>La colonne impaire la plus à gauche</translation>
+    </message>
+    <message>
+        <source>When several columns are odd, look at the leftmost of them: the row to take from must have a 1 there. Here the nim-sum is 01111, and only row 1 (9, 01001) has a 1 in the column of 8, so exactly one move wins. Row 1 must become 00110, which is 6: take 3 from row 1.</source>
+        <translation>Quand plusieurs colonnes sont impaires, regardez la plus à gauche&#xa0;: la rangée où prendre doit y avoir un 1. Ici la somme de Nim vaut 01111, et seule la rangée 1 (9, 01001) a un 1 dans la colonne de 8&#xa0;: exactement un coup gagne. La rangée 1 doit devenir 00110, soit 6&#xa0;: prenez 3 dans la rangée 1.</translation>
+    </message>
+    <message>
+        <source>Five rows</source>
+        <translation>Cinq rangées</translation>
+    </message>
+    <message>
+        <source>Five rows are played the same way: write each row in binary and make every column even. On 3, 4, 5, 6 and 7 the nim-sum is 00011, and its leftmost 1 is in the column of 2. Three rows have a 1 there, and each gives one winning move: take 3 from row 1, 1 from row 4 or 3 from row 5.</source>
+        <translation>Cinq rangées se jouent de la même façon&#xa0;: écrivez chaque rangée en binaire et rendez chaque colonne paire. Sur 3, 4, 5, 6 et 7 la somme de Nim vaut 00011, et son 1 le plus à gauche est dans la colonne de 2. Trois rangées y ont un 1, et chacune donne un coup gagnant&#xa0;: prenez 3 dans la rangée 1, 1 dans la rangée 4 ou 3 dans la rangée 5.</translation>
+    </message>
+    <message>
+        <source>A large board</source>
+        <translation>Un grand plateau</translation>
+    </message>
+    <message>
+        <source>Rows of up to 30 tokens need five binary digits (30 is 11110), and the rule stays the same: after each of your moves the nim-sum must be 0. The game is long and the computer does not err, so check the columns before every move. The coach (C) shows them whenever you want.</source>
+        <translation>Des rangées jusqu’à 30 jetons demandent cinq chiffres binaires (30 s’écrit 11110), et la règle reste la même&#xa0;: après chacun de vos coups, la somme de Nim doit valoir 0. La partie est longue et l’ordinateur ne se trompe pas&#xa0;: vérifiez les colonnes avant chaque coup. L’entraîneur (C) les montre quand vous le voulez.</translation>
+    </message>
+    <message>
+        <source>Last token taker loses</source>
+        <translation>Qui prend le dernier perd</translation>
+    </message>
+    <message>
+        <source>Now whoever takes the last token loses. While two or more rows hold two or more tokens, nothing changes: leave a nim-sum of 0, here by taking 2 from row 1. Only at the end does the play change: once only one row holds two or more tokens, leave an odd number of rows with one token. The next lessons show that end game.</source>
+        <translation>Désormais, qui prend le dernier jeton perd. Tant que deux rangées ou plus ont deux jetons ou plus, rien ne change&#xa0;: laissez une somme de Nim de 0, ici en prenant 2 dans la rangée 1. Le jeu ne change qu’à la fin&#xa0;: dès qu’une seule rangée a deux jetons ou plus, laissez un nombre impair de rangées d’un seul jeton. Les leçons suivantes montrent cette fin de partie.</translation>
+    </message>
+    <message>
+        <source>The end game</source>
+        <translation>La fin de partie</translation>
+    </message>
+    <message>
+        <source>When at most one row holds two or more tokens, the nim-sum no longer decides: count the rows with one token instead. Leave an odd number of them and nothing else, and the computer will have to take the last token. Here take 5 from row 4 to leave three single tokens; taking all 6, as the nim-sum would, leaves two and loses.</source>
+        <translation>Quand une rangée au plus a deux jetons ou plus, la somme de Nim ne décide plus&#xa0;: comptez plutôt les rangées d’un seul jeton. Laissez-en un nombre impair et rien d’autre, et l’ordinateur devra prendre le dernier jeton. Ici, prenez 5 dans la rangée 4 pour laisser trois jetons seuls&#xa0;; les prendre tous les 6, comme le voudrait la somme de Nim, en laisse deux et perd.</translation>
+    </message>
+    <message>
+        <source>Many single tokens</source>
+        <translation>Beaucoup de jetons seuls</translation>
+    </message>
+    <message>
+        <source>Rows of one token count in the nim-sum like any other: here the three single tokens give 00001, and rows 4 and 5 cancel out. So any move that takes one token leaves a nim-sum of 0 with two larger rows still on the board: take 1 from any row. When the computer leaves only one row of two or more tokens, count the single tokens and leave an odd number of them.</source>
+        <translation>Les rangées d’un seul jeton comptent dans la somme de Nim comme les autres&#xa0;: ici les trois jetons seuls donnent 00001, et les rangées 4 et 5 s’annulent. Tout coup qui prend un jeton laisse donc une somme de Nim de 0 avec deux rangées plus grandes encore sur le plateau&#xa0;: prenez 1 dans n’importe quelle rangée. Quand l’ordinateur ne laisse plus qu’une rangée de deux jetons ou plus, comptez les jetons seuls et laissez-en un nombre impair.</translation>
+    </message>
+    <message>
+        <source>A large board, last taker loses</source>
+        <translation>Un grand plateau, qui prend le dernier perd</translation>
+    </message>
+    <message>
+        <source>A large board where the last taker loses, against a computer that does not err. Play by the nim-sum while two or more rows hold two or more tokens, then count the rows with one token once only one larger row is left. The switch comes once, and playing on by the nim-sum there loses.</source>
+        <translation>Un grand plateau où qui prend le dernier jeton perd, contre un ordinateur qui ne se trompe pas. Jouez selon la somme de Nim tant que deux rangées ou plus ont deux jetons ou plus, puis comptez les rangées d’un seul jeton dès qu’il ne reste qu’une rangée plus grande. Le changement n’arrive qu’une fois, et continuer là selon la somme de Nim fait perdre.</translation>
+    </message>
+    <message>
+        <source>%1. %2, done</source>
+        <translation>%1. %2, terminée</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1: %2</source>
+        <translation>Leçon %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source> · Lesson %1</source>
+        <translation> · Leçon %1</translation>
+    </message>
+    <message>
+        <source>Lesson %1 done.</source>
+        <translation>Leçon %1 terminée.</translation>
+    </message>
+    <message>
+        <source>Not yet: win without a hint or undo to finish the lesson.</source>
+        <translation>Pas encore&#xa0;: gagnez sans indice ni annulation pour terminer la leçon.</translation>
+    </message>
+    <message>
+        <source>Start lesson</source>
+        <translation>Commencer la leçon</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonsWindow</name>
+    <message>
+        <source>NIM lessons</source>
+        <translation>Leçons de NIM</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Leçons</translation>
+    </message>
+    <message>
+        <source>Ten questions on boards drawn at random: can the player to move win?</source>
+        <translation>Dix questions sur des plateaux tirés au hasard&#xa0;: le joueur qui doit jouer peut-il gagner&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TQuizTexts</name>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Rows: %1</source>
+        <translation>Rangées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Can the player to move win?</source>
+        <translation>Le joueur qui a le trait peut-il gagner&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Juste.</translation>
+    </message>
+    <message>
+        <source>Not quite.</source>
+        <translation>Pas tout à fait.</translation>
+    </message>
+    <message>
+        <source>Last token taker loses, and at most one row holds two or more tokens: the player to move wins by taking %1 from row %2, which leaves an odd number of rows with one token.</source>
+        <translation>Qui prend le dernier perd, et une rangée au plus a deux jetons ou plus&#xa0;: le joueur qui doit jouer gagne en prenant %1 dans la rangée %2, ce qui laisse un nombre impair de rangées d’un seul jeton.</translation>
+    </message>
+    <message>
+        <source>Last token taker loses, and no row holds two or more tokens: every move leaves an even number of rows with one token, and loses.</source>
+        <translation>Qui prend le dernier perd, et aucune rangée n’a deux jetons ou plus&#xa0;: chaque coup laisse un nombre pair de rangées d’un seul jeton, et perd.</translation>
+    </message>
+    <message>
+        <source>The nim-sum is %1, not 0: the player to move wins by taking %2 from row %3.</source>
+        <translation>La somme de Nim vaut %1, pas 0&#xa0;: le joueur qui doit jouer gagne en prenant %2 dans la rangée %3.</translation>
+    </message>
+    <message>
+        <source>Every column is even: every move loses.</source>
+        <translation>Toutes les colonnes sont paires&#xa0;: chaque coup perd.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <translation>%1 sur %2 justes.</translation>
+    </message>
+    <message>
+        <source>Best: %1 of %2.</source>
+        <translation>Meilleur&#xa0;: %1 sur %2.</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@ Report a problem at %2
         <source>Restore game</source>
         <translation>Начать заново</translation>
     </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Уроки</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTexts</name>
@@ -700,10 +704,6 @@ Report a problem at %2
         <translation>Что запоминает NIM</translation>
     </message>
     <message>
-        <source>The record of games is kept in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (under &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; when it is set); the computer strength, whether the coach is open and shows the winning moves, and the sizes and places of the help, coach and statistics windows in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (under &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). The pairing, the play type, the window&apos;s size and the board are not remembered: every start is the same.</source>
-        <translation>История партий хранится в &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (в &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt;, если эта переменная задана); сила компьютера, открыто ли окно тренера и показывает ли оно выигрышные ходы, а также размеры и положение окон справки, тренера и статистики — в &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (в &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). Состав игроков, тип игры, размер окна и доска не запоминаются: каждый запуск начинается одинаково.</translation>
-    </message>
-    <message>
         <source>A record NIM cannot read (damaged, cut off, or written by another program or a newer NIM) is never deleted: it is kept beside, under the same name followed by &lt;tt&gt;.damaged-&lt;/tt&gt; and the date, and a new record starts. NIM says so once, on standard error and in the Statistics window. When the record cannot be saved (a folder that cannot be written), the game plays on and says so once. A setting NIM cannot read gives its default, and standard error names it.</source>
         <translation>Историю, которую NIM не может прочитать (повреждённую, обрезанную или записанную другой программой либо более новой версией NIM), NIM никогда не удаляет: она остаётся рядом под тем же именем с добавлением &lt;tt&gt;.damaged-&lt;/tt&gt; и даты, а история начинается заново. NIM сообщает об этом один раз — в стандартный поток ошибок и в окне «Статистика». Если историю нельзя сохранить (папка недоступна для записи), игра продолжается и один раз сообщает об этом. Настройка, которую NIM не может прочитать, получает значение по умолчанию, а её имя выводится в стандартный поток ошибок.</translation>
     </message>
@@ -792,12 +792,36 @@ Report a problem at %2
         <translation>Клавиши игры работают и в окнах справки, тренера и статистики, кроме клавиш, которые эти окна используют сами: там &lt;b&gt;Escape&lt;/b&gt; закрывает окно, а &lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Пробел&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt; и &lt;b&gt;Enter&lt;/b&gt; действуют внутри окна.</translation>
     </message>
     <message>
-        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo and the coach; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
-        <translation>Щелчок правой кнопкой мыши по доске или фону окна, клавиша &lt;b&gt;Menu&lt;/b&gt; и &lt;b&gt;Shift+F10&lt;/b&gt; открывают меню с пунктами «Новая игра» и «Начать заново»; «Подсказка», «Отменить ход», «Повторить ход» и «Тренер»; «Сила компьютера» (подменю уровней, текущий отмечен); «Статистика», «Справка» и «Выход»; у каждого пункта указана его клавиша.</translation>
-    </message>
-    <message>
         <source>The computer plays at one of four levels: &lt;b&gt;Perfect&lt;/b&gt; (the default: it never errs), &lt;b&gt;Strong&lt;/b&gt;, &lt;b&gt;Fair&lt;/b&gt; and &lt;b&gt;Beginner&lt;/b&gt;. At each of its moves Strong plays the perfect move 85 times in 100, Fair 60 and Beginner 30; otherwise it makes a move drawn at random from all the moves allowed. &lt;b&gt;L&lt;/b&gt; chooses the next level and &lt;b&gt;Shift+L&lt;/b&gt; the level before; in a game against the computer, a change of level starts a new game, while between two humans it waits for the next game against the computer. The board&apos;s menu chooses a level too, under &lt;b&gt;Computer strength&lt;/b&gt;. While the level is not Perfect, the status bar names it in a game against the computer, and a screen reader hears it as each such game starts. A hint always shows the perfect move, whatever the level.</source>
         <translation>Компьютер играет на одном из четырёх уровней: &lt;b&gt;Безупречный&lt;/b&gt; (по умолчанию: он никогда не ошибается), &lt;b&gt;Сильный&lt;/b&gt;, &lt;b&gt;Средний&lt;/b&gt; и &lt;b&gt;Новичок&lt;/b&gt;. На каждом своём ходу «Сильный» делает безупречный ход в 85 случаях из 100, «Средний» — в 60, «Новичок» — в 30; в остальных случаях компьютер делает ход, выбранный наугад из всех допустимых. &lt;b&gt;L&lt;/b&gt; выбирает следующий уровень, а &lt;b&gt;Shift+L&lt;/b&gt; — предыдущий; в игре против компьютера смена уровня начинает новую игру, а в игре двух людей новый уровень ждёт следующей игры против компьютера. Уровень можно выбрать и в меню доски, в пункте &lt;b&gt;Сила компьютера&lt;/b&gt;. Если уровень не «Безупречный», в игре против компьютера он указан в строке состояния, а программа чтения с экрана называет его в начале каждой такой партии. Подсказка всегда показывает безупречный ход, каким бы ни был уровень.</translation>
+    </message>
+    <message>
+        <source>Lessons and quiz</source>
+        <translation>Уроки и тест</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;P&lt;/b&gt; opens the lessons beside the game, and closes them again: chosen boards, from one row to a large board, first with %1, then with %2. Each lesson tells one idea (equal rows, groups of 1, 2 and 4, binary and the nim-sum, the end game of the losing play type) and its goal. %3 types its counts into the board setup, chooses %4 and its play type and starts the game: you move first, against the Perfect computer whatever the level chosen, which applies again from the next game that is not a lesson. While a lesson&apos;s game is on the board, the status bar names the lesson.</source>
+        <translation>&lt;b&gt;P&lt;/b&gt; открывает окно уроков рядом с игрой и снова закрывает его: подобранные доски, от одного ряда до большой доски, сначала в варианте %1, затем в варианте %2. Каждый урок объясняет одну мысль (равные ряды, группы по 1, 2 и 4, двоичную запись и ним-сумму, эндшпиль проигрышного варианта) и ставит цель. %3 вписывает количества фишек урока в настройку доски, выбирает %4 и тип игры урока и начинает партию: вы ходите первым, против безупречного компьютера, какой бы уровень ни был выбран; выбранный уровень снова действует со следующей партии, которая не является уроком. Пока на доске партия урока, строка состояния называет урок.</translation>
+    </message>
+    <message>
+        <source>A lesson is done when you win its game without a hint, undo or redo; the list then says so and the next lesson is selected. After a lost or helped game, %1 tries again. Any other new game ends the lesson.</source>
+        <translation>Урок пройден, когда вы выигрываете его партию без подсказки, отмены и повтора хода; тогда список отмечает это и выбирается следующий урок. После проигранной партии или партии с помощью %1 позволяет попробовать снова. Любая другая новая партия завершает урок.</translation>
+    </message>
+    <message>
+        <source>%1 asks ten questions on boards drawn at random: can the player to move win? Answer with %2 or %3 (or the keys &lt;b&gt;Y&lt;/b&gt; and &lt;b&gt;N&lt;/b&gt;); the quiz says whether you were right and why, and %4 (or &lt;b&gt;Return&lt;/b&gt;) goes on. After the tenth, it shows your score and your best round. NIM keeps the lessons done and the best round.</source>
+        <translation>%1 задаёт десять вопросов о случайно выбранных досках: может ли выиграть игрок, чей сейчас ход? Отвечайте кнопками %2 или %3 (или клавишами &lt;b&gt;Y&lt;/b&gt; и &lt;b&gt;N&lt;/b&gt;); тест говорит, правы ли вы и почему, а %4 (или &lt;b&gt;Return&lt;/b&gt;) переходит дальше. После десятого вопроса он показывает ваш результат и лучший раунд. NIM запоминает пройденные уроки и лучший раунд.</translation>
+    </message>
+    <message>
+        <source>The record of games is kept in &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (under &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt; when it is set); the computer strength, whether the coach is open and shows the winning moves, the sizes and places of the help, coach and statistics windows, and the lessons done and the quiz&apos;s best round in &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (under &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). The pairing, the play type, the window&apos;s size and the board are not remembered: every start is the same.</source>
+        <translation>История партий хранится в &lt;tt&gt;~/.local/share/NIM/statistics.txt&lt;/tt&gt; (в &lt;tt&gt;$XDG_DATA_HOME&lt;/tt&gt;, если эта переменная задана); сила компьютера, открыто ли окно тренера и показывает ли оно выигрышные ходы, размеры и положение окон справки, тренера и статистики, а также пройденные уроки и лучший раунд теста — в &lt;tt&gt;~/.config/NIM/nimgame.conf&lt;/tt&gt; (в &lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;). Состав игроков, тип игры, размер окна и доска не запоминаются: каждый запуск начинается одинаково.</translation>
+    </message>
+    <message>
+        <source>The lessons window opens without taking the keyboard from the game. Go over to it as to any other window (with a click, or the desktop&apos;s key for the next window): the keyboard starts on the list, where the arrow keys choose a lesson; &lt;b&gt;Tab&lt;/b&gt; reaches %1, which &lt;b&gt;Space&lt;/b&gt; presses, and the keyboard goes back to the game as the lesson starts. &lt;b&gt;P&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; closes the window.</source>
+        <translation>Окно уроков открывается, не забирая клавиатуру у игры. Перейдите в него, как в любое другое окно (щелчком или клавишей рабочего стола для перехода к следующему окну): клавиатура начинает со списка, где клавиши со стрелками выбирают урок; &lt;b&gt;Tab&lt;/b&gt; переходит к кнопке %1, которую нажимает &lt;b&gt;Space&lt;/b&gt;, а клавиатура возвращается к игре, как только урок начинается. &lt;b&gt;P&lt;/b&gt; или &lt;b&gt;Escape&lt;/b&gt; закрывает окно.</translation>
+    </message>
+    <message>
+        <source>A right click on the board or the window&apos;s background, the &lt;b&gt;Menu&lt;/b&gt; key and &lt;b&gt;Shift+F10&lt;/b&gt; open a menu with New Game and Restore game; Hint, Undo, Redo, the coach and the lessons; the computer strength (a submenu of the levels, the one in play checked); and Statistics, Help and Quit, each with its key.</source>
+        <translation>Щелчок правой кнопкой мыши по доске или фону окна, клавиша &lt;b&gt;Menu&lt;/b&gt; и &lt;b&gt;Shift+F10&lt;/b&gt; открывают меню с пунктами «Новая игра» и «Начать заново»; «Подсказка», «Отменить ход», «Повторить ход», «Тренер» и «Уроки»; «Сила компьютера» (подменю уровней, текущий отмечен); «Статистика», «Справка» и «Выход»; у каждого пункта указана его клавиша.</translation>
     </message>
 </context>
 <context>
@@ -954,16 +978,233 @@ Report a problem at %2
         <translation>Выйти из NIM.</translation>
     </message>
     <message>
-        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Computer strength, Statistics, Help and Quit.</source>
-        <translation>Открыть контекстное меню доски: «Новая игра», «Начать заново», «Подсказка», «Отменить ход», «Повторить ход», «Тренер», «Сила компьютера», «Статистика», «Справка» и «Выход».</translation>
-    </message>
-    <message>
         <source>Computer strength: the next level (Perfect, Strong, Fair, Beginner, then Perfect again); against the computer, a new game starts.</source>
         <translation>Сила компьютера: следующий уровень («Безупречный», «Сильный», «Средний», «Новичок», затем снова «Безупречный»); в игре против компьютера начинается новая игра.</translation>
     </message>
     <message>
         <source>Computer strength: the level before; against the computer, a new game starts.</source>
         <translation>Сила компьютера: предыдущий уровень; в игре против компьютера начинается новая игра.</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Open or close the lessons: boards to win against the perfect computer, and a quiz.</source>
+        <translation>Открыть или закрыть окно уроков: доски, на которых нужно выиграть у безупречного компьютера, и тест.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s context menu: New Game, Restore game, Hint, Undo, Redo, Coach, Lessons, Computer strength, Statistics, Help and Quit.</source>
+        <translation>Открыть контекстное меню доски: «Новая игра», «Начать заново», «Подсказка», «Отменить ход», «Повторить ход», «Тренер», «Уроки», «Сила компьютера», «Статистика», «Справка» и «Выход».</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonTexts</name>
+    <message>
+        <source>One row</source>
+        <translation>Один ряд</translation>
+    </message>
+    <message>
+        <source>A single row of 6 tokens, and whoever takes the last token wins. A move takes one or more tokens from one row, and it may take the whole row. So the game is yours in one move: take 6 from row 3.</source>
+        <translation>Один ряд из 6 фишек, и выигрывает тот, кто берёт последнюю фишку. Ход берёт одну или несколько фишек из одного ряда и может взять весь ряд. Значит, партия ваша за один ход: возьмите 6 из ряда 3.</translation>
+    </message>
+    <message>
+        <source>Two rows</source>
+        <translation>Два ряда</translation>
+    </message>
+    <message>
+        <source>Two equal rows are lost for the player to move: whatever the other player takes from one row, you take as many from the other, and the last token is yours. Here the rows hold 5 and 3 tokens, so make them equal: take 2 from row 1. Then copy every move of the computer in the other row.</source>
+        <translation>Два равных ряда проигрышны для того, чей ход: сколько бы соперник ни взял из одного ряда, вы берёте столько же из другого, и последняя фишка достаётся вам. Здесь в рядах 5 и 3 фишки, так что уравняйте их: возьмите 2 из ряда 1. Затем повторяйте каждый ход компьютера в другом ряду.</translation>
+    </message>
+    <message>
+        <source>Three rows</source>
+        <translation>Три ряда</translation>
+    </message>
+    <message>
+        <source>Rows of 1, 2 and 3 tokens are lost for the player to move: every move there lets the other player leave two equal rows and nothing else. So make 1, 2 and 3: take 2 from row 3. Then answer the computer by leaving two equal rows, and copy its moves from there.</source>
+        <translation>Ряды из 1, 2 и 3 фишек проигрышны для того, чей ход: после любого хода соперник может оставить два равных ряда и больше ничего. Поэтому сделайте 1, 2 и 3: возьмите 2 из ряда 3. Затем отвечайте компьютеру так, чтобы остались два равных ряда, и дальше повторяйте его ходы.</translation>
+    </message>
+    <message>
+        <source>Groups of 1, 2 and 4</source>
+        <translation>Группы по 1, 2 и 4</translation>
+    </message>
+    <message>
+        <source>Every row is a sum of groups of 4, 2 and 1 tokens: 7 is 4 + 2 + 1, 5 is 4 + 1 and 3 is 2 + 1. Two groups of the same size cancel each other out, and a position where every size comes an even number of times is lost for the player to move. Here the 4s and the 2s come in pairs, but there are three 1s. Take a single token from any row to pair them: take 1 from row 1, 2 or 3.</source>
+        <translation>Каждый ряд — это сумма групп по 4, 2 и 1 фишке: 7 — это 4 + 2 + 1, 5 — это 4 + 1, а 3 — это 2 + 1. Две группы одного размера взаимно уничтожаются, и позиция, в которой каждый размер встречается чётное число раз, проигрышна для того, чей ход. Здесь четвёрки и двойки идут парами, а единиц три. Возьмите одну фишку из любого ряда, чтобы всё разбилось на пары: возьмите 1 из ряда 1, 2 или 3.</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Двоичная запись</translation>
+    </message>
+    <message>
+        <source>The groups are the digits of a row&apos;s size in binary, as the coach writes them: 6 is 00110, a 4 and a 2. The nim-sum has a 1 in each column that holds an odd number of 1s; here it is 00111. A nim-sum of 0, every column even, is lost for the player to move. Find a move that makes every column even; the coach beside the board shows the rows and their nim-sum after every move.</source>
+        <translation>Эти группы — цифры размера ряда в двоичной записи, как их пишет тренер: 6 — это 00110, одна четвёрка и одна двойка. У ним-суммы стоит 1 в каждом столбце, где нечётное число единиц; здесь она равна 00111. Ним-сумма 0, когда все столбцы чётные, проигрышна для того, чей ход. Найдите ход, после которого все столбцы станут чётными; тренер рядом с доской после каждого хода показывает ряды и их ним-сумму.</translation>
+    </message>
+    <message>
+        <source>The leftmost odd column</source>
+        <translation>Крайний левый нечётный столбец</translation>
+    </message>
+    <message>
+        <source>When several columns are odd, look at the leftmost of them: the row to take from must have a 1 there. Here the nim-sum is 01111, and only row 1 (9, 01001) has a 1 in the column of 8, so exactly one move wins. Row 1 must become 00110, which is 6: take 3 from row 1.</source>
+        <translation>Если нечётных столбцов несколько, смотрите на крайний левый: в ряду, из которого вы берёте, там должна стоять 1. Здесь ним-сумма равна 01111, и только у ряда 1 (9, 01001) есть 1 в столбце восьмёрок, поэтому выигрывает ровно один ход. Ряд 1 должен стать 00110, то есть 6: возьмите 3 из ряда 1.</translation>
+    </message>
+    <message>
+        <source>Five rows</source>
+        <translation>Пять рядов</translation>
+    </message>
+    <message>
+        <source>Five rows are played the same way: write each row in binary and make every column even. On 3, 4, 5, 6 and 7 the nim-sum is 00011, and its leftmost 1 is in the column of 2. Three rows have a 1 there, and each gives one winning move: take 3 from row 1, 1 from row 4 or 3 from row 5.</source>
+        <translation>Пять рядов играются так же: запишите каждый ряд в двоичной записи и сделайте все столбцы чётными. При 3, 4, 5, 6 и 7 ним-сумма равна 00011, и её крайняя левая 1 стоит в столбце двоек. У трёх рядов там 1, и каждый даёт один выигрышный ход: возьмите 3 из ряда 1, 1 из ряда 4 или 3 из ряда 5.</translation>
+    </message>
+    <message>
+        <source>A large board</source>
+        <translation>Большая доска</translation>
+    </message>
+    <message>
+        <source>Rows of up to 30 tokens need five binary digits (30 is 11110), and the rule stays the same: after each of your moves the nim-sum must be 0. The game is long and the computer does not err, so check the columns before every move. The coach (C) shows them whenever you want.</source>
+        <translation>Для рядов до 30 фишек нужно пять двоичных цифр (30 — это 11110), а правило остаётся прежним: после каждого вашего хода ним-сумма должна быть 0. Партия длинная, а компьютер не ошибается, поэтому проверяйте столбцы перед каждым ходом. Тренер (C) покажет их, когда захотите.</translation>
+    </message>
+    <message>
+        <source>Last token taker loses</source>
+        <translation>Последний ход проигрывает</translation>
+    </message>
+    <message>
+        <source>Now whoever takes the last token loses. While two or more rows hold two or more tokens, nothing changes: leave a nim-sum of 0, here by taking 2 from row 1. Only at the end does the play change: once only one row holds two or more tokens, leave an odd number of rows with one token. The next lessons show that end game.</source>
+        <translation>Теперь тот, кто берёт последнюю фишку, проигрывает. Пока в двух или более рядах по две фишки или больше, ничего не меняется: оставляйте ним-сумму 0, здесь — взяв 2 из ряда 1. Игра меняется только в конце: как только две фишки или больше останутся лишь в одном ряду, оставьте нечётное число рядов с одной фишкой. Следующие уроки показывают этот эндшпиль.</translation>
+    </message>
+    <message>
+        <source>The end game</source>
+        <translation>Эндшпиль</translation>
+    </message>
+    <message>
+        <source>When at most one row holds two or more tokens, the nim-sum no longer decides: count the rows with one token instead. Leave an odd number of them and nothing else, and the computer will have to take the last token. Here take 5 from row 4 to leave three single tokens; taking all 6, as the nim-sum would, leaves two and loses.</source>
+        <translation>Когда две фишки или больше остаются не более чем в одном ряду, ним-сумма больше не решает: считайте вместо неё ряды с одной фишкой. Оставьте их нечётное число и больше ничего, и компьютеру придётся взять последнюю фишку. Здесь возьмите 5 из ряда 4, чтобы осталось три одиночные фишки; если взять все 6, как велит ним-сумма, останутся две, и это проигрыш.</translation>
+    </message>
+    <message>
+        <source>Many single tokens</source>
+        <translation>Много одиночных фишек</translation>
+    </message>
+    <message>
+        <source>Rows of one token count in the nim-sum like any other: here the three single tokens give 00001, and rows 4 and 5 cancel out. So any move that takes one token leaves a nim-sum of 0 with two larger rows still on the board: take 1 from any row. When the computer leaves only one row of two or more tokens, count the single tokens and leave an odd number of them.</source>
+        <translation>Ряды из одной фишки входят в ним-сумму, как и все остальные: здесь три одиночные фишки дают 00001, а ряды 4 и 5 взаимно уничтожаются. Поэтому любой ход, берущий одну фишку, оставляет ним-сумму 0, и на доске остаются два ряда побольше: возьмите 1 из любого ряда. Когда компьютер оставит только один ряд из двух фишек или больше, сосчитайте одиночные фишки и оставьте их нечётное число.</translation>
+    </message>
+    <message>
+        <source>A large board, last taker loses</source>
+        <translation>Большая доска, последний ход проигрывает</translation>
+    </message>
+    <message>
+        <source>A large board where the last taker loses, against a computer that does not err. Play by the nim-sum while two or more rows hold two or more tokens, then count the rows with one token once only one larger row is left. The switch comes once, and playing on by the nim-sum there loses.</source>
+        <translation>Большая доска, на которой проигрывает тот, кто берёт последнюю фишку, против компьютера, который не ошибается. Играйте по ним-сумме, пока в двух или более рядах по две фишки или больше, а когда останется лишь один ряд побольше, считайте ряды с одной фишкой. Этот переход случается один раз, и если там продолжить играть по ним-сумме, партия проиграна.</translation>
+    </message>
+    <message>
+        <source>%1. %2, done</source>
+        <translation>%1. %2, пройден</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1: %2</source>
+        <translation>Урок %1: %2</translation>
+    </message>
+    <message>
+        <source> · Lesson %1</source>
+        <translation> · Урок %1</translation>
+    </message>
+    <message>
+        <source>Lesson %1 done.</source>
+        <translation>Урок %1 пройден.</translation>
+    </message>
+    <message>
+        <source>Not yet: win without a hint or undo to finish the lesson.</source>
+        <translation>Пока нет: выиграйте без подсказки и отмены хода, чтобы пройти урок.</translation>
+    </message>
+    <message>
+        <source>Start lesson</source>
+        <translation>Начать урок</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Тест</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonsWindow</name>
+    <message>
+        <source>NIM lessons</source>
+        <translation>Уроки NIM</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Уроки</translation>
+    </message>
+    <message>
+        <source>Ten questions on boards drawn at random: can the player to move win?</source>
+        <translation>Десять вопросов о случайно выбранных досках: может ли выиграть игрок, чей сейчас ход?</translation>
+    </message>
+</context>
+<context>
+    <name>TQuizTexts</name>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Вопрос %1 из %2</translation>
+    </message>
+    <message>
+        <source>Rows: %1</source>
+        <translation>Ряды: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Can the player to move win?</source>
+        <translation>Может ли выиграть игрок, чей сейчас ход?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Верно.</translation>
+    </message>
+    <message>
+        <source>Not quite.</source>
+        <translation>Не совсем.</translation>
+    </message>
+    <message>
+        <source>Last token taker loses, and at most one row holds two or more tokens: the player to move wins by taking %1 from row %2, which leaves an odd number of rows with one token.</source>
+        <translation>Последний ход проигрывает, и две фишки или больше есть не более чем в одном ряду: игрок, чей сейчас ход, выигрывает, взяв %1 из ряда %2, — тогда остаётся нечётное число рядов с одной фишкой.</translation>
+    </message>
+    <message>
+        <source>Last token taker loses, and no row holds two or more tokens: every move leaves an even number of rows with one token, and loses.</source>
+        <translation>Последний ход проигрывает, и ни в одном ряду нет двух фишек или больше: любой ход оставляет чётное число рядов с одной фишкой и проигрывает.</translation>
+    </message>
+    <message>
+        <source>The nim-sum is %1, not 0: the player to move wins by taking %2 from row %3.</source>
+        <translation>Ним-сумма равна %1, а не 0: игрок, чей сейчас ход, выигрывает, взяв %2 из ряда %3.</translation>
+    </message>
+    <message>
+        <source>Every column is even: every move loses.</source>
+        <translation>Все столбцы чётные: любой ход проигрывает.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <translation>Верно: %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Best: %1 of %2.</source>
+        <translation>Лучший результат: %1 из %2.</translation>
     </message>
 </context>
 <context>

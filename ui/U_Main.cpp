@@ -11,11 +11,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSizeGrip>
 #include <QStatusBar>
 #include <memory>
 #include <utility>
 
+#include "game/lessons.h"
 #include "platform/anchor_layout.h"
 #include "platform/fit_font.h"
 #include "platform/modal_result.h"
@@ -30,6 +32,8 @@
 #include "ui/coach_window.h"
 #include "ui/game_texts.h"
 #include "ui/key_texts.h"
+#include "ui/lesson_texts.h"
+#include "ui/lessons_window.h"
 #include "ui/statistics_window.h"
 #include "ui/strength_names.h"
 
@@ -71,7 +75,7 @@ TForm1::TForm1(TSetupDlg& setupDlg, std::chrono::milliseconds computerPause, TUs
     statusMessageTimer_.setSingleShot(true);
     connect(&statusMessageTimer_, &QTimer::timeout, this, &TForm1::ClearStatusMessage);
     if (userData_ != nullptr) {
-        game_.SetStrength(userData_->Settings().Strength());
+        strength_ = userData_->Settings().Strength();
     }
     CreateControls();
     ShowAboutLine();
@@ -276,8 +280,38 @@ bool TForm1::HumanMayAct(THumanAct act) const {
     return !SetupDialogOpen() && game_.HumanMayAct(act);
 }
 
-void TForm1::StartGame() {
+void TForm1::StartGame(std::optional<int> lesson) {
+    const bool aboutLineChanges = lesson != lesson_;
+    lesson_ = lesson;
+    game_.SetStrength(lesson ? TComputerStrength::Perfect : strength_);
+    if (aboutLineChanges) {
+        ShowAboutLine();
+    }
     game_.StartGame(GameSetup());
+}
+
+// A lesson starts as a player would start it: its counts typed into the setup grid, "Human vs.
+// Computer" and its play type chosen (without the new game each choice starts by itself), then a
+// start as Restore game's; the keys play the game. The lesson on binary opens the coach.
+void TForm1::StartLesson(int lesson) {
+    if (SetupDialogOpen()) {
+        return;
+    }
+    const TLesson& chosen = Lessons().at(static_cast<std::size_t>(lesson));
+    for (int row = 0; row < NbrRows; ++row) {
+        setupDlg_.SetCountText(row, std::to_string(chosen.Board[row]));
+    }
+    {
+        const QSignalBlocker players(PlayerGrp);
+        const QSignalBlocker playType(TypeRGrp);
+        PlayerGrp->SetItemIndex(static_cast<int>(TPairing::HumanVsComputer));  // as Pairings
+        TypeRGrp->SetItemIndex(chosen.LastTakerLoses ? 1 : 0);
+    }
+    StartGame(lesson);
+    if (chosen.OpensCoach && !(coach_ && coach_->isVisible())) {
+        ToggleCoach();
+    }
+    activateWindow();
 }
 
 // The grid's count texts, the chosen pairing and play type, and the board's size now.
@@ -293,16 +327,20 @@ TGameSetup TForm1::GameSetup() const {
     return setup;
 }
 
-// Every game start clears the log and shows the about line of its pairing: a game against a
-// computer that is not Perfect starts by saying its level, before the board and the turn.
+// Every game start clears the log and shows the about line of its pairing: a lesson's game starts
+// by saying the lesson, and a game against a computer that is not Perfect its level, before the
+// board and the turn.
 void TForm1::GameStarted() {
     judgmentDue_ = false;
     PlayList->clear();
     ClearStatusMessage();
     ShowAboutLine();
-    if (AgainstComputer(game_.State().Pairing) &&
-        ComputerStrength() != TComputerStrength::Perfect) {
-        announcer_->Announce(tr("Computer: %1").arg(StrengthName(ComputerStrength())));
+    lessonLine_.clear();
+    if (lesson_) {
+        announcer_->Announce(TLessonTexts::Heading(*lesson_));
+    } else if (AgainstComputer(game_.State().Pairing) &&
+               game_.Strength() != TComputerStrength::Perfect) {
+        announcer_->Announce(tr("Computer: %1").arg(StrengthName(game_.Strength())));
     }
     ShowBoardMessage();
 }
@@ -367,7 +405,8 @@ void TForm1::ShowBoardMessage() {
 }
 
 // The end of every step: the board is painted and told to assistive technology, the coach
-// follows, and after a change of turn the coach's verdict ends what is heard.
+// follows, and after a change of turn the coach's verdict ends what is heard; after a lesson's
+// result, how the lesson went.
 void TForm1::BoardChanged() {
     Panel1->update();
     Panel1->ReportBoardChange();
@@ -376,6 +415,7 @@ void TForm1::BoardChanged() {
     if (std::exchange(verdictDue_, false) && coach_ != nullptr) {
         announcer_->Announce(coach_->Verdict(), TAnnouncementKind::Verdict);
     }
+    announcer_->Announce(std::exchange(lessonLine_, {}));
 }
 
 void TForm1::FollowGameInCoach() {
@@ -385,8 +425,12 @@ void TForm1::FollowGameInCoach() {
     }
 }
 
-// The record counts the game, and an open statistics window shows it at once.
+// The lessons window hears how a lesson's game went; the record counts the game, and an open
+// statistics window shows it at once.
 void TForm1::GameFinished(const TGameOutcome& outcome) {
+    if (lesson_ && lessons_ != nullptr) {
+        lessonLine_ = lessons_->LessonFinished(*lesson_, outcome);
+    }
     if (userData_ == nullptr) {
         return;
     }
@@ -402,7 +446,7 @@ void TForm1::SetComputerStrength(TComputerStrength strength) {
     if (strength == ComputerStrength() || SetupDialogOpen()) {
         return;
     }
-    game_.SetStrength(strength);
+    strength_ = strength;
     if (userData_ != nullptr) {
         userData_->Settings().SetStrength(strength);
     }
@@ -412,12 +456,15 @@ void TForm1::SetComputerStrength(TComputerStrength strength) {
     }
 }
 
-// Who made NIM and the way to the help; in a pairing with the computer, a level other than Perfect.
+// Who made NIM and the way to the help; while a lesson's game runs, the lesson; otherwise, in a
+// pairing with the computer, a level other than Perfect.
 void TForm1::ShowAboutLine() {
     QString line = tr("NIM, made by the NIM developers · %1: help and keys")
                        .arg(KeysLabelText(KeyBindingOf(TKeyCommand::Help)));
-    if (AgainstComputer(game_.State().Pairing) &&
-        ComputerStrength() != TComputerStrength::Perfect) {
+    if (lesson_) {
+        line += TLessonTexts::AboutLineMark(*lesson_);
+    } else if (AgainstComputer(game_.State().Pairing) &&
+               ComputerStrength() != TComputerStrength::Perfect) {
         line += tr(" · Computer: %1").arg(StrengthName(ComputerStrength()));
     }
     aboutLabel_->setText(line);

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <optional>
 
 #include "game/game_events.h"
 #include "game/nim_game.h"
@@ -30,6 +31,7 @@ class QStatusBar;
 class TAnnouncer;
 class TBoardPanel;
 class TCoachWindow;
+class TLessonsWindow;
 class TRadioGroup;
 class TSetupDlg;
 class TUserData;
@@ -62,10 +64,15 @@ class TForm1 : public QWidget, private TGameEvents {
     TAnnouncer& Announcer() const { return *announcer_; }
     // The coach window, made when first shown; nullptr before.
     TCoachWindow* Coach() const { return coach_; }
+    // The lessons window, made when first shown; nullptr before.
+    TLessonsWindow* LessonsWindow() const { return lessons_; }
+    // The lesson whose game is on the board (from 0), from its start until any other game starts.
+    std::optional<int> LessonInPlay() const { return lesson_; }
 
-    // The computer's level. In a pairing with the computer, a change starts a new game, as a
-    // change of Players does, and the status bar's about line names a level other than Perfect.
-    TComputerStrength ComputerStrength() const { return game_.Strength(); }
+    // The computer's level chosen. In a pairing with the computer, a change starts a new game, as a
+    // change of Players does, and the status bar's about line names a level other than Perfect. A
+    // lesson's game is played against the Perfect computer, whatever the level chosen.
+    TComputerStrength ComputerStrength() const { return strength_; }
     void SetComputerStrength(TComputerStrength strength);
     // Opens the statistics window (made on first use); nothing when no user data is kept.
     void ShowStatistics();
@@ -87,7 +94,9 @@ class TForm1 : public QWidget, private TGameEvents {
     // The controls and their handlers (ui/U_Main.cpp).
     void CreateControls();
     void Shape1MouseDown(TShape& Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void StartGame();
+    // A game of lesson when given; any other game ends the lesson in play.
+    void StartGame(std::optional<int> lesson = std::nullopt);
+    void StartLesson(int lesson);
     void SetUpNewGame();
     TGameSetup GameSetup() const;
     bool SetupDialogOpen() const;
@@ -127,6 +136,7 @@ class TForm1 : public QWidget, private TGameEvents {
     void KeepCoachSettings();
     void ReopenCoachIfKeptOpen();
     void TryAgainFrom(int movesDone);
+    void ToggleLessons();
 
     TSetupDlg& setupDlg_;
     TUserData* userData_;
@@ -136,9 +146,13 @@ class TForm1 : public QWidget, private TGameEvents {
     TNimGame game_;
     QTimer pacingTimer_;
     TAnnouncer* announcer_ = nullptr;
-    QLabel* aboutLabel_ = nullptr;     // the status bar's about line, and the computer's level
+    QLabel* aboutLabel_ = nullptr;     // the about line: the level, or the lesson in play
     QLabel* statusMessage_ = nullptr;  // a hint's message; made with the first
     QTimer statusMessageTimer_;
     TCoachWindow* coach_ = nullptr;
     QPointer<QMenu> boardMenu_;  // the board's context menu while it is open
+    TComputerStrength strength_ = TComputerStrength::Perfect;
+    std::optional<int> lesson_;
+    QString lessonLine_;  // how a lesson's game went, heard after its result
+    TLessonsWindow* lessons_ = nullptr;
 };

@@ -9,6 +9,8 @@
 #include "ui/game_texts.h"
 #include "ui/key_table.h"
 #include "ui/key_texts.h"
+#include "ui/lesson_texts.h"
+#include "ui/quiz_texts.h"
 
 namespace {
 
@@ -178,11 +180,54 @@ QString CoachAndKeys() {
            Paragraph(QCoreApplication::translate(
                "THelpText",
                "A right click on the board or the window's background, the <b>Menu</b> key and "
-               "<b>Shift+F10</b> open a menu with New Game and Restore game; Hint, Undo, Redo and "
-               "the coach; the computer strength (a submenu of the levels, the one in play "
-               "checked); and Statistics, Help and Quit, each with its key.")) +
+               "<b>Shift+F10</b> open a menu with New Game and Restore game; Hint, Undo, Redo, "
+               "the coach and the lessons; the computer strength (a submenu of the levels, the one "
+               "in play checked); and Statistics, Help and Quit, each with its key.")) +
            Paragraph(QCoreApplication::translate("THelpText", "Every key of the game window:")) +
            KeyTable();
+}
+
+QString LessonsAndQuiz() {
+    const QString startLesson = Bold(TLessonTexts::StartCaption());
+    return Heading(QCoreApplication::translate("THelpText", "Lessons and quiz")) +
+           Paragraph(
+               QCoreApplication::translate(
+                   "THelpText",
+                   "<b>P</b> opens the lessons beside the game, and closes them again: chosen "
+                   "boards, from one row to a large board, first with %1, then with %2. Each "
+                   "lesson tells one idea (equal rows, groups of 1, 2 and 4, binary and the "
+                   "nim-sum, the end game of the losing play type) and its goal. %3 types "
+                   "its counts into the board setup, chooses %4 and its play type and starts "
+                   "the game: you move first, against the Perfect computer whatever the "
+                   "level chosen, which applies again from the next game that is not a "
+                   "lesson. While a lesson's game is on the board, the status bar names the "
+                   "lesson.")
+                   .arg(Bold(TGameTexts::PlayTypeItem(false)), Bold(TGameTexts::PlayTypeItem(true)),
+                        startLesson, Bold(TGameTexts::PairingItem(TPairing::HumanVsComputer)))) +
+           Paragraph(QCoreApplication::translate(
+                         "THelpText",
+                         "A lesson is done when you win its game without a hint, undo or redo; the "
+                         "list then says so and the next lesson is selected. After a lost or "
+                         "helped game, %1 tries again. Any other new game ends the lesson.")
+                         .arg(startLesson)) +
+           Paragraph(QCoreApplication::translate(
+                         "THelpText",
+                         "The lessons window opens without taking the keyboard from the game. Go "
+                         "over to it as to any other window (with a click, or the desktop's key "
+                         "for the next window): the keyboard starts on the list, where the arrow "
+                         "keys choose a lesson; <b>Tab</b> reaches %1, which <b>Space</b> presses, "
+                         "and the keyboard goes back to the game as the lesson starts. <b>P</b> or "
+                         "<b>Escape</b> closes the window.")
+                         .arg(startLesson)) +
+           Paragraph(QCoreApplication::translate(
+                         "THelpText",
+                         "%1 asks ten questions on boards drawn at random: can the player to move "
+                         "win? Answer with %2 or %3 (or the keys <b>Y</b> and <b>N</b>); the quiz "
+                         "says whether you were right and why, and %4 (or <b>Return</b>) goes on. "
+                         "After the tenth, it shows your score and your best round. NIM keeps the "
+                         "lessons done and the best round.")
+                         .arg(Bold(TLessonTexts::QuizCaption()), Bold(TQuizTexts::Yes()),
+                              Bold(TQuizTexts::No()), Bold(TQuizTexts::Next())));
 }
 
 QString StrengthAndStatistics() {
@@ -216,9 +261,10 @@ QString KeptFiles() {
                "THelpText",
                "The record of games is kept in <tt>~/.local/share/NIM/statistics.txt</tt> (under "
                "<tt>$XDG_DATA_HOME</tt> when it is set); the computer strength, whether the coach "
-               "is open and shows the winning moves, and the sizes and places of the help, coach "
-               "and statistics windows in <tt>~/.config/NIM/nimgame.conf</tt> (under "
-               "<tt>$XDG_CONFIG_HOME</tt>). The pairing, the play type, the window's size and the "
+               "is open and shows the winning moves, the sizes and places of the help, coach and "
+               "statistics windows, and the lessons done and the quiz's best round in "
+               "<tt>~/.config/NIM/nimgame.conf</tt> (under <tt>$XDG_CONFIG_HOME</tt>). The "
+               "pairing, the play type, the window's size and the "
                "board are not remembered: every start is the same.")) +
            Paragraph(QCoreApplication::translate(
                "THelpText",
@@ -296,6 +342,6 @@ QString HelpHtml(const QString& version) {
                "THelpText",
                "Five rows of round tokens lie on the board. The players take turns; a turn takes "
                "one or more tokens from a single row.")) +
-           HowToWin() + Rules() + MouseAndKeyboard() + CoachAndKeys() + StrengthAndStatistics() +
-           KeptFiles() + UnusualInput() + About(version);
+           HowToWin() + Rules() + MouseAndKeyboard() + CoachAndKeys() + LessonsAndQuiz() +
+           StrengthAndStatistics() + KeptFiles() + UnusualInput() + About(version);
 }

@@ -63,12 +63,18 @@ const std::vector<TKeyBinding>& MainWindowKeys() {
          QT_TRANSLATE_NOOP(
              "TKeyTable",
              "Open or close the coach: why the position is won or lost, and which moves win.")},
+        {TKeyCommand::Lessons,
+         {"P"},
+         QT_TRANSLATE_NOOP("TKeyTable", "P"),
+         QT_TRANSLATE_NOOP("TKeyTable",
+                           "Open or close the lessons: boards to win against the perfect computer, "
+                           "and a quiz.")},
         {TKeyCommand::ContextMenu,
          {"Menu", "Shift+F10"},
          QT_TRANSLATE_NOOP("TKeyTable", "Menu, Shift+F10"),
          QT_TRANSLATE_NOOP("TKeyTable",
                            "Open the board's context menu: New Game, Restore game, Hint, Undo, "
-                           "Redo, Coach, Computer strength, Statistics, Help and Quit.")},
+                           "Redo, Coach, Lessons, Computer strength, Statistics, Help and Quit.")},
         {TKeyCommand::Help,
          {"F1"},
          QT_TRANSLATE_NOOP("TKeyTable", "F1"),
@@ -110,6 +116,8 @@ const std::vector<TMenuItem>& BoardMenuItems() {
         {TKeyCommand::Undo, QT_TRANSLATE_NOOP("TBoardMenu", "Undo"), TMenuGroup::Learning},
         {TKeyCommand::Redo, QT_TRANSLATE_NOOP("TBoardMenu", "Redo"), TMenuGroup::Learning},
         {TKeyCommand::Coach, QT_TRANSLATE_NOOP("TBoardMenu", "Coach"), TMenuGroup::Learning,
+         TMenuItemKind::Checkable},
+        {TKeyCommand::Lessons, QT_TRANSLATE_NOOP("TBoardMenu", "Lessons"), TMenuGroup::Learning,
          TMenuItemKind::Checkable},
         {TKeyCommand::NextStrength, QT_TRANSLATE_NOOP("TBoardMenu", "Computer strength"),
          TMenuGroup::Strength, TMenuItemKind::StrengthLevels},

@@ -26,6 +26,7 @@ enum class TKeyCommand {
     Statistics,
     CloseWindow,
     Coach,
+    Lessons,
     ContextMenu,
 };
 

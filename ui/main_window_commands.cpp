@@ -17,7 +17,9 @@
 // The coach is made the first time it is shown, so that start-up does not pay for it, unless it
 // was open when the last run ended: then it opens with the first game. Whether it is open, its
 // check box and its size and place are kept in the user's settings; it opens at the place the
-// player left it, or else beside the main window, like every side window.
+// player left it, or else beside the main window, like every side window. The lessons window too
+// is made the first time it is shown, and opens beside the game; its Start lesson starts the
+// lesson's game here (TForm1::StartLesson).
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
@@ -36,6 +38,7 @@
 #include "ui/help_window.h"
 #include "ui/key_table.h"
 #include "ui/key_texts.h"
+#include "ui/lessons_window.h"
 #include "ui/statistics_window.h"
 #include "ui/strength_names.h"
 #include "ui/table_text.h"
@@ -135,6 +138,9 @@ void TForm1::RunKeyCommand(TKeyCommand command, int key) {
         case TKeyCommand::Coach:
             ToggleCoach();
             break;
+        case TKeyCommand::Lessons:
+            ToggleLessons();
+            break;
         case TKeyCommand::ContextMenu:
             ShowBoardMenu(Panel1->mapToGlobal(Panel1->rect().center()));
             break;
@@ -225,6 +231,9 @@ void TForm1::RefreshBoardMenu() {
             case TKeyCommand::Coach:
                 action->setChecked(coach_ && coach_->isVisible());
                 break;
+            case TKeyCommand::Lessons:
+                action->setChecked(lessons_ && lessons_->isVisible());
+                break;
             case TKeyCommand::Statistics:
                 action->setEnabled(userData_ != nullptr);
                 break;
@@ -298,4 +307,19 @@ void TForm1::ReopenCoachIfKeptOpen() {
     if (userData_ != nullptr && userData_->Settings().CoachOpen()) {
         ToggleCoach();
     }
+}
+
+// The lessons' progress is read from the settings as the window is first made.
+void TForm1::ToggleLessons() {
+    if (lessons_ && lessons_->isVisible()) {
+        lessons_->close();
+        return;
+    }
+    if (lessons_ == nullptr) {
+        lessons_ =
+            new TLessonsWindow(userData_ != nullptr ? &userData_->Settings() : nullptr, this);
+        lessons_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keys keep playing the game
+        connect(lessons_, &TLessonsWindow::StartLessonClicked, this, &TForm1::StartLesson);
+    }
+    lessons_->show();
 }

@@ -1,10 +1,12 @@
 // The remembered settings: a table of config files, garbage included, each giving what it can and
 // the defaults for the rest with one line on standard error, whose words are checked; files that
 // are not INI kept aside and never written over; files that cannot be read left alone, a FIFO
-// never opened; every setting written and read back by the next run; and the folders the user's
-// files live in, by the XDG rules.
+// never opened; every setting written and read back by the next run; the folders the user's files
+// live in, by the XDG rules; and the lessons' progress, read only when first asked for, with a
+// line of its own for what it could not read.
 #include "store/user_settings.h"
 
+#include "game/lessons.h"
 #include "qstring_print.h"
 #include "store/user_data.h"
 #include "store_helpers.h"
@@ -286,6 +288,66 @@ TEST(UserDataTest, TheFoldersFollowTheXdgBaseDirectoryRules) {
     }
     set("XDG_DATA_HOME", dataWasSet ? std::optional(dataBefore) : std::nullopt);
     set("XDG_CONFIG_HOME", configWasSet ? std::optional(configBefore) : std::nullopt);
+}
+
+// Lesson 1 and 3 done, by their keys; a best round of 9.
+struct TProgressCase {
+    const char* Name;
+    std::string Lessons;  // the [lessons] group's lines
+    std::vector<bool> Done;
+    std::optional<int> Best;
+    int StderrLines;
+};
+
+TEST(UserSettingsTest, TheLessonsProgressIsReadOnlyWhenFirstAskedFor) {
+    const std::vector<bool> none(Lessons().size(), false);
+    std::vector<bool> firstAndThird = none;
+    firstAndThird[0] = firstAndThird[2] = true;
+    const TProgressCase cases[] = {
+        {"none kept", "", none, std::nullopt, 0},
+        {"two lessons and a round", "done=one-row three-rows\nbestQuizRound=9\n", firstAndThird, 9,
+         0},
+        {"nothing done yet", "done=\nbestQuizRound=0\n", none, 0, 0},
+        {"a lesson NIM does not have", "done=one-row expert-play\nbestQuizRound=9\n", none, 9, 1},
+        {"a list of another kind", "done=one-row, three-rows\n", none, std::nullopt, 1},
+        {"a round of eleven", "done=three-rows one-row\nbestQuizRound=11\n", firstAndThird,
+         std::nullopt, 1},
+        {"both unreadable", "done=@Rect(1 2 3 4)\nbestQuizRound=nine\n", none, std::nullopt, 1},
+    };
+    for (const TProgressCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("nimgame.conf"));
+        ASSERT_NO_FATAL_FAILURE(
+            WriteFile(path, "[computer]\nstrength=fair\n[lessons]\n" + c.Lessons));
+        std::optional<TUserSettings> settings;
+        EXPECT_EQ(StderrText([&] { settings.emplace(path); }), "") << "nothing of it at start-up";
+        TLessonProgress progress;
+        const std::string said = StderrText([&] { progress = settings->LessonProgress(); });
+        EXPECT_EQ(progress.Done, c.Done);
+        EXPECT_EQ(progress.BestQuizRound, c.Best);
+        EXPECT_EQ(LineCount(said), c.StderrLines) << said;
+        EXPECT_EQ(StderrLines([&] { settings->LessonProgress(); }), 0) << "read once";
+    }
+}
+
+TEST(UserSettingsTest, TheLessonsProgressIsReadBackByTheNextRun) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config/NIM/nimgame.conf"));
+    {
+        TUserSettings settings(path);
+        settings.SetLessonDone(1);
+        settings.SetLessonDone(static_cast<int>(Lessons().size()) - 1);
+        settings.SetLessonDone(1);
+        settings.SetBestQuizRound(7);
+    }
+    std::vector<bool> done(Lessons().size(), false);
+    done[1] = done.back() = true;
+    TUserSettings settings(path);
+    EXPECT_EQ(StderrLines([&] { EXPECT_EQ(settings.LessonProgress().Done, done); }), 0);
+    EXPECT_EQ(settings.LessonProgress().BestQuizRound, 7);
+    settings.SetLessonDone(0);
+    EXPECT_TRUE(settings.LessonProgress().Done[0]);
 }
 
 }  // namespace

@@ -83,11 +83,12 @@ const QStringList kSameEverywhere = {
     QStringLiteral("Del"),    QStringLiteral("Ins")};
 
 // Words a language writes as English does, each for a reason: German's word for the computer
-// player is "Computer", and French calls instructions "Instructions". Add a word here only with
-// its reason.
+// player is "Computer", German and French call a quiz "Quiz", French calls instructions
+// "Instructions", and Spanish answers no with "No". Add a word here only with its reason.
 const std::map<QString, QStringList> kSameInLanguage = {
-    {QStringLiteral("de"), {QStringLiteral("Computer")}},
-    {QStringLiteral("fr"), {QStringLiteral("Instructions")}}};
+    {QStringLiteral("de"), {QStringLiteral("Computer"), QStringLiteral("Quiz")}},
+    {QStringLiteral("fr"), {QStringLiteral("Instructions"), QStringLiteral("Quiz")}},
+    {QStringLiteral("es"), {QStringLiteral("No")}}};
 
 bool MayStayEnglish(const QString& text, const QString& language) {
     static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]+"));

@@ -410,7 +410,7 @@ TEST_F(BoardMenuTest, OpensWhereItShouldWithTheKeyTablesItems) {
     EXPECT_TRUE(Menu()->isVisible());
     EXPECT_EQ(Items(), (QStringList{"New Game\tCtrl+N", "Restore game\tCtrl+R", "-", "Hint\tH",
                                     "Undo\tCtrl+Z (disabled)", "Redo\tCtrl+Shift+Z (disabled)",
-                                    "Coach\tC", "-", "Computer strength\tL", "-",
+                                    "Coach\tC", "Lessons\tP", "-", "Computer strength\tL", "-",
                                     "Statistics\tS (disabled)", "Help\tF1", "Quit\tCtrl+Q"}))
         << "Statistics waits for kept user data";
     Menu()->actions()[6]->trigger();  // Coach
@@ -483,8 +483,8 @@ TEST_F(BoardMenuTest, ItemsAreNamedByTheirCommandsWithTheirKeysApart) {
     }
     EXPECT_EQ(heard, (QStringList{"New Game / Ctrl+N", "Restore game / Ctrl+R", "Hint / H",
                                   "Undo / Ctrl+Z", "Redo / Ctrl+Shift+Z", "Coach / C",
-                                  "Computer strength / L", "Statistics / S", "Help / F1",
-                                  "Quit / Ctrl+Q"}));
+                                  "Lessons / P", "Computer strength / L", "Statistics / S",
+                                  "Help / F1", "Quit / Ctrl+Q"}));
     CloseMenu();
 }
 

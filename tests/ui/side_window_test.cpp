@@ -1,8 +1,9 @@
-// The windows beside the game (help, statistics, coach), each closed in each of its ways: while
-// shown, each is the game window's transient child; closed, each gives the keyboard back to the
-// game window, whose keys work again at once; while it has the keyboard, the game's keys play from
-// it, but for the keys it uses itself. On a screen with room, each first opens beside the game,
-// not over it nor over another side window, unless it was given a place of its own (a kept one).
+// The windows beside the game (help, statistics, coach, lessons), each closed in each of its ways:
+// while shown, each is the game window's transient child; closed, each gives the keyboard back to
+// the game window, whose keys work again at once; while it has the keyboard, the game's keys play
+// from it, but for the keys it uses itself. On a screen with room, each first opens beside the
+// game, not over it nor over another side window, unless it was given a place of its own (a kept
+// one).
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -16,6 +17,7 @@
 #include "store/game_record.h"
 #include "ui/coach_window.h"
 #include "ui/help_window.h"
+#include "ui/lessons_window.h"
 #include "ui/statistics_window.h"
 #include "window_fixture.h"
 
@@ -76,12 +78,20 @@ class SideWindowTest : public WindowTest {
         coach.activateWindow();
         return coach;
     }
+
+    TLessonsWindow& ShowLessons() {
+        PressInFocus(Qt::Key_P);
+        TLessonsWindow& lessons = *form.LessonsWindow();
+        lessons.activateWindow();
+        return lessons;
+    }
 };
 
 TEST_F(SideWindowTest, ClosingASideWindowGivesTheKeyboardBackToTheGame) {
     const auto help = [this]() -> QWidget& { return ShowHelpWindow(form); };
     const auto statistics = [this]() -> QWidget& { return ShowStatistics(); };
     const auto coach = [this]() -> QWidget& { return ShowCoach(); };
+    const auto lessons = [this]() -> QWidget& { return ShowLessons(); };
     const std::vector<TClosing> closings{
         {"help", "Escape", help, [](QWidget&) { PressInFocus(Qt::Key_Escape); }},
         {"help", "Close", help, PressCloseButton},
@@ -89,6 +99,8 @@ TEST_F(SideWindowTest, ClosingASideWindowGivesTheKeyboardBackToTheGame) {
         {"statistics", "Close", statistics, PressCloseButton},
         {"coach", "Escape", coach, [](QWidget&) { PressInFocus(Qt::Key_Escape); }},
         {"coach", "C", coach, [](QWidget&) { PressInFocus(Qt::Key_C); }},
+        {"lessons", "Escape", lessons, [](QWidget&) { PressInFocus(Qt::Key_Escape); }},
+        {"lessons", "P", lessons, [](QWidget&) { PressInFocus(Qt::Key_P); }},
     };
     Restore({"3", "0", "0", "0", "0"});
     ASSERT_TRUE(BecomesActive(form));
@@ -167,6 +179,7 @@ TEST_F(SideWindowTest, OnAWideScreenEachOpensBesideTheGameUnlessGivenAPlace) {
         {"help", [this]() -> QWidget& { return ShowHelpWindow(form); }},
         {"statistics", [this]() -> QWidget& { return ShowStatistics(); }},
         {"coach", [this]() -> QWidget& { return ShowCoach(); }},
+        {"lessons", [this]() -> QWidget& { return ShowLessons(); }},
     };
     for (const TOpening& opening : openings) {
         SCOPED_TRACE(opening.Window);
