@@ -10,6 +10,7 @@ namespace {
 // Where translations/CMakeLists.txt puts NIM's translations, and how their names begin.
 constexpr QLatin1String kResourceDir(":/i18n");
 constexpr QLatin1String kNimPrefix("nimgame_");
+constexpr QLatin1String kQmSuffix(".qm");
 
 // The available name that `name` stands for, or a null string.
 QString Match(const QString& name, const QStringList& available) {
@@ -39,11 +40,14 @@ QString ChooseLanguage(const QStringList& userLanguages, const QStringList& avai
     return QStringLiteral("en");
 }
 
+// Picked out of the folder's names by hand: a name filter would build a regular expression, and
+// start-up would load and compile the regular expression engine for it.
 QStringList AvailableLanguages() {
     QStringList languages;
-    for (const QString& file :
-         QDir(kResourceDir).entryList({QString(kNimPrefix) + QLatin1String("*.qm")})) {
-        languages.append(file.sliced(kNimPrefix.size()).chopped(3));
+    for (const QString& file : QDir(kResourceDir).entryList(QDir::Files, QDir::Name)) {
+        if (file.startsWith(kNimPrefix) && file.endsWith(kQmSuffix)) {
+            languages.append(file.sliced(kNimPrefix.size()).chopped(kQmSuffix.size()));
+        }
     }
     return languages;
 }
