@@ -102,9 +102,12 @@ std::string TStringGrid::Cells(int col, int row) const {
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
     if (QTableWidgetItem* cell = item(row, col)) {
         cell->setText(QString::fromStdString(text));
-        if (IsFixed(col, row) && isVisible()) {
+        if (!IsFixed(col, row)) {
+            return;
+        }
+        if (isVisible()) {
             FitFixedText(col, row);
-        } else if (IsFixed(col, row)) {
+        } else {
             fixedTextsDue_ = true;
         }
     }

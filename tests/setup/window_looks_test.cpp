@@ -124,7 +124,7 @@ TEST(FitFont, TheEstimateIsCheckedSoTheSizeIsTheOneTheSearchFinds) {
     const struct {
         const char* Name;
         std::function<double(int)> Needed;
-        int Fitting;  // the largest size that fits
+        int Fitting;      // the largest size that fits
         int MostLayouts;  // 3 where the estimate is right; never more than one a size, 16 to 8
     } cases[] = {
         {"as expected", [](int size) { return 1.0 * size; }, 11, 3},
