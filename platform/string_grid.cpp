@@ -102,13 +102,22 @@ std::string TStringGrid::Cells(int col, int row) const {
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
     if (QTableWidgetItem* cell = item(row, col)) {
         cell->setText(QString::fromStdString(text));
-        if (IsFixed(col, row)) {
+        if (!IsFixed(col, row)) {
+            return;
+        }
+        if (isVisible()) {
             FitFixedText(col, row);
+        } else {
+            fixedTextsDue_ = true;
         }
     }
 }
 
 void TStringGrid::FitFixedTexts() {
+    fixedTextsDue_ = !isVisible();
+    if (fixedTextsDue_) {
+        return;
+    }
     for (int row = 0; row < rowCount(); ++row) {
         for (int col = 0; col < columnCount(); ++col) {
             if (IsFixed(col, row)) {
@@ -170,6 +179,13 @@ void TStringGrid::initViewItemOption(QStyleOptionViewItem* option) const {
 void TStringGrid::changeEvent(QEvent* event) {
     QTableWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        FitFixedTexts();
+    }
+}
+
+void TStringGrid::showEvent(QShowEvent* event) {
+    QTableWidget::showEvent(event);
+    if (fixedTextsDue_) {
         FitFixedTexts();
     }
 }

@@ -4,7 +4,8 @@
 // current cell. Every other cell takes any text of any length; what is typed into a cell is stored
 // with each keystroke, so a cell still open for editing already holds what was typed. Enter opens
 // the current cell for editing and closes it again, and is never passed on to the window. A fixed
-// cell's text too wide for its column under the system's font is drawn smaller rather than cut.
+// cell's text too wide for its column under the system's font is drawn smaller rather than cut,
+// fitted while the grid is shown (a hidden grid's texts wait for its showing).
 // Cells are drawn as active while the window is, whether or not the grid has the focus. Texts are
 // UTF-8 at this interface.
 #pragma once
@@ -37,10 +38,13 @@ class TStringGrid : public QTableWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void initViewItemOption(QStyleOptionViewItem* option) const override;
 
   private:
     void FillMissingCells();
     void FitFixedTexts();
     void FitFixedText(int col, int row);
+
+    bool fixedTextsDue_ = false;  // a fixed text changed while hidden: fitted when shown
 };

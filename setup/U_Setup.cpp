@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTextDocument>
 
 #include "game/board.h"
 #include "platform/colors.h"
@@ -72,9 +73,6 @@ TSetupDlg::TSetupDlg(QWidget* parent, std::optional<std::uint32_t> randomSeed)
     Memo1->setTabChangesFocus(true);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setPlainText(tr(MemoText));
-    // The note's lines were set for a narrow design font, and the memo has no scroll bars.
-    ShrinkFontToFit(*Memo1, 11);
 
     RandomBoardBtn = new QPushButton(tr("Random Board"), this);
     RandomBoardBtn->setObjectName("RandomBoardBtn");
@@ -118,6 +116,9 @@ int TSetupDlg::ShowModal() {
 // screen where it does not fit), frame included where the platform knows it by now; afterwards
 // the dialog opens wherever it was left.
 void TSetupDlg::showEvent(QShowEvent* event) {
+    if (Memo1->document()->isEmpty()) {
+        WriteNote();
+    }
     if (owner_) {
         AttachToOwner(*this, *owner_);
     }
@@ -130,6 +131,13 @@ void TSetupDlg::showEvent(QShowEvent* event) {
         }
     }
     QDialog::showEvent(event);
+}
+
+// The note is laid out only for the dialog's first showing: start-up does not show it. Its lines
+// were set for a narrow design font, and the memo has no scroll bars.
+void TSetupDlg::WriteNote() {
+    Memo1->setPlainText(tr(MemoText));
+    ShrinkFontToFit(*Memo1, 11);
 }
 
 // Hidden, the dialog lets go of its owner, which ShowModal then activates.

@@ -4,7 +4,8 @@
 // Ctrl+Return (the main window's Take key), and the grid keeps its texts either way; ShowModal
 // tells the caller which it was. Its owner window, when given, is its transient parent and gets the
 // keyboard focus back when it closes. InitializeGrid seeds the program's random source and writes
-// the headings, the row numbers and a first random board.
+// the headings, the row numbers and a first random board. The note and the fitting of its font wait
+// for the dialog's first showing.
 #pragma once
 
 #include <QDialog>
@@ -53,6 +54,8 @@ class TSetupDlg : public QDialog {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    void WriteNote();
+
     TRandomSource randomSource_;
     QPointer<QWidget> owner_;
     bool shownBefore_ = false;

@@ -1,5 +1,6 @@
-// NIM's window icon: every PNG size compiled into the resources, so the title bar, the task
-// switcher and a 2x screen each get a picture drawn for their size instead of a scaled 32 px one.
+// NIM's window icon: one image of 32 x 32 pixels, compiled into the resources, as the title bar
+// shows it. The menu entry and the task bar take the installed icon theme's pictures (data/), by
+// the desktop file name the application gives, so the window reads no other size at start-up.
 #pragma once
 
 #include <QIcon>

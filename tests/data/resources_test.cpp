@@ -1,5 +1,5 @@
-// Tests of NIM's desktop data: every PNG icon compiled into nimcore decodes at the size its name
-// states, on a see-through background, and the window icon offers each of them; the SVG icons start
+// Tests of NIM's desktop data: every PNG icon decodes at the size its name states, on a see-through
+// background, and the window icon is the one of 32 x 32 pixels, compiled in; the SVG icons start
 // with <svg, as AppStream's compose needs; the menu entry and the AppStream metadata agree on the
 // application ID, the program name and the search keywords, in English and in each translation;
 // every language the program ships is spoken by the menu entry and the metadata too; the menu entry
@@ -9,8 +9,11 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QMap>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -84,15 +87,15 @@ QStringList shippedLanguages() {
     return languages;
 }
 
-TEST(IconResources, EveryListedSizeIsCompiledInAndDecodesAtThatSize) {
+TEST(IconFiles, EveryListedSizeIsThereAndDecodesAtThatSize) {
     const QStringList pngs =
-        QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("nim-*.png")});
-    std::set<int> compiledSizes;
+        QDir(kDataDir + QStringLiteral("/icons")).entryList({QStringLiteral("nim-*.png")});
+    std::set<int> sizes;
     for (const QString& name : pngs) {
         const int size =
             QString(name).remove(QStringLiteral("nim-")).remove(QStringLiteral(".png")).toInt();
-        compiledSizes.insert(size);
-        const QImage icon(QStringLiteral(":/icons/") + name);
+        sizes.insert(size);
+        const QImage icon(kDataDir + QStringLiteral("/icons/") + name);
         ASSERT_FALSE(icon.isNull()) << name.toStdString();
         EXPECT_EQ(icon.size(), QSize(size, size)) << name.toStdString();
         ASSERT_TRUE(icon.hasAlphaChannel()) << name.toStdString();
@@ -100,16 +103,18 @@ TEST(IconResources, EveryListedSizeIsCompiledInAndDecodesAtThatSize) {
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << name.toStdString();
         EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << name.toStdString();
     }
-    EXPECT_EQ(compiledSizes, listedIconSizes());
+    EXPECT_EQ(sizes, listedIconSizes());
 }
 
-TEST(IconResources, TheWindowIconOffersEverySize) {
-    std::set<int> offered;
-    for (const QSize& size : NimAppIcon().availableSizes()) {
-        EXPECT_EQ(size.width(), size.height());
-        offered.insert(size.width());
-    }
-    EXPECT_EQ(offered, listedIconSizes());
+// The window carries one image, the installed 32 x 32 one, and nothing else is compiled in.
+TEST(IconResources, TheWindowIconIsTheOneImageOf32Pixels) {
+    const QIcon icon = NimAppIcon();
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    EXPECT_EQ(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+              QImage(kDataDir + QStringLiteral("/icons/nim-32.png"))
+                  .convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(QDir(QStringLiteral(":/icons")).entryList(),
+              QStringList{QStringLiteral("nim-32.png")});
 }
 
 TEST(IconFiles, EverySvgStartsWithItsSvgElement) {

@@ -274,6 +274,11 @@ TEST(SetupDialogLayout, TitleSizeAndNote) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(dialog.OKBtn->isDefault());
 
+    // The note is written for the dialog's first showing, and kept.
+    EXPECT_TRUE(dialog.Memo1->toPlainText().isEmpty()) << "the note is laid out before it shows";
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.hide();
     const QStringList note = {"Enter new token counts ",
                               "for each row (0 to skip a ",
                               "row). ",

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "platform/fit_font.h"
 #include "platform/window_placement.h"
@@ -125,6 +127,90 @@ TEST(FitFont, AWrappedLabelShrinksUntilItsLongestWordFitsTheWidth) {
     EXPECT_GT(label.font().pixelSize(), Floor);
     EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()),
               label.contentsRect().width());
+}
+
+// What the rule must find: the first size that fits going down a pixel at a time from the font's
+// own, or the floor.
+int SizeTheSearchFinds(int startSize, int floor, const std::function<bool(int)>& fitsAt) {
+    int size = startSize;
+    while (size > floor && !fitsAt(size)) {
+        --size;
+    }
+    return size;
+}
+
+// Rooms that grow with the size as the rule expects and faster or slower than it expects, so that
+// its estimate lands on the size, below it or above it; the rule checks and steps from there.
+TEST(FitFont, TheEstimateIsCheckedSoTheSizeIsTheOneTheSearchFinds) {
+    const struct {
+        const char* Name;
+        std::function<double(int)> Needed;
+        int Fitting;      // the largest size that fits
+        int MostLayouts;  // 3 where the estimate is right; never more than one a size, 16 to 8
+    } cases[] = {
+        {"as expected", [](int size) { return 1.0 * size; }, 11, 3},
+        {"faster", [](int size) { return std::pow(size, 3.0); }, 12, 9},
+        {"slower", [](int size) { return std::sqrt(size); }, 10, 9},
+        {"only the floor", [](int size) { return 1.0 * size; }, 8, 3},
+        {"under the floor", [](int size) { return 1.0 * size; }, 5, 3},
+        {"the own size", [](int size) { return 1.0 * size; }, 16, 1},
+    };
+    constexpr int Floor = 8;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFont font = QApplication::font();
+        font.setPixelSize(16);
+        const double available = c.Needed(c.Fitting);
+        int layouts = 0;
+        const QFont fitted = ShrinkFontToFit(font, Floor, TTextGrowth::Linear, [&](const QFont& f) {
+            ++layouts;
+            return TTextRoom{c.Needed(f.pixelSize()), available};
+        });
+        EXPECT_EQ(fitted.pixelSize(), SizeTheSearchFinds(16, Floor, [&](int size) {
+                      return c.Needed(size) <= available;
+                  }));
+        EXPECT_LE(layouts, c.MostLayouts);
+    }
+}
+
+// Real texts in the system's font (and, in the wide-font run, in a wide one): a line in widths from
+// a tenth of its own to all of it, and the instruction above Take in boxes from one line high to
+// its full height.
+TEST(FitFont, LinesAndWrappedTextsTakeTheSizeTheSearchFinds) {
+    QFont font = QApplication::font();
+    font.setPixelSize(16);
+    const QString line = QStringLiteral("# of tokens");
+    const int natural = QFontMetrics(font).horizontalAdvance(line);
+    for (int tenths = 1; tenths <= 10; ++tenths) {
+        const int width = natural * tenths / 10;
+        SCOPED_TRACE(testing::Message() << "width " << width);
+        EXPECT_EQ(ShrinkFontToFit(font, 6, line, width).pixelSize(),
+                  SizeTheSearchFinds(16, 6, [&](int size) {
+                      QFont candidate = font;
+                      candidate.setPixelSize(size);
+                      return QFontMetrics(candidate).horizontalAdvance(line) <= width;
+                  }));
+    }
+
+    QLabel label(
+        QStringLiteral("Click ( or click/shift-click) as many tokens as you desire in "
+                       "any single row.  Press Take button to finalize your move"));
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int flags = static_cast<int>(label.alignment()) | Qt::TextWordWrap;
+    for (const int height : {16, 24, 40, 56, 80}) {
+        SCOPED_TRACE(testing::Message() << "height " << height);
+        label.setFont(font);
+        label.setGeometry(0, 0, 176, height);
+        ShrinkFontToFit(label, 6);
+        EXPECT_EQ(label.font().pixelSize(), SizeTheSearchFinds(16, 6, [&](int size) {
+                      QFont candidate = font;
+                      candidate.setPixelSize(size);
+                      const QRect needed = QFontMetrics(candidate).boundingRect(
+                          QRect(0, 0, 176, 0x7fff), flags, label.text());
+                      return needed.height() <= height && needed.width() <= 176;
+                  }));
+    }
 }
 
 class LooksTest : public WindowTest {};

@@ -1,7 +1,7 @@
 // The choice of NIM's language from the user's languages, over a made-up set of translations: the
 // first language NIM has wins, one it lacks falls through to the next, a territory or script falls
 // back to its language, and names that match nothing (C, malformed ones) leave English. Beside it,
-// the translations compiled into the program.
+// the translations compiled into the program, and Qt's, read when first needed.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -60,6 +60,22 @@ TEST(Translations, EnglishIsCompiledInAndChosenWhenNothingMatches) {
     EXPECT_EQ(translations.Language(), QStringLiteral("en"));
     EXPECT_EQ(QCoreApplication::translate("TAnnouncer", "%n token(s) left", nullptr, 1),
               QStringLiteral("1 token left"));
+}
+
+// Qt's own texts (here the standard Close button's) are read from Qt's translation the first time
+// one is asked for, not when the language is installed nor for NIM's own texts; English reads none.
+TEST(Translations, QtsTranslationIsReadWithTheFirstOfQtsOwnTexts) {
+    EXPECT_EQ(TTranslations(QStringList{QStringLiteral("en")}).QtTranslation(), nullptr);
+
+    const TTranslations german(QStringList{QStringLiteral("de")});
+    ASSERT_NE(german.QtTranslation(), nullptr);
+    EXPECT_EQ(QCoreApplication::translate("TGameTexts", "Take"), QStringLiteral("Nehmen"));
+    EXPECT_FALSE(german.QtTranslation()->Read());
+    const QString close = QCoreApplication::translate("QPlatformTheme", "Close");
+    EXPECT_TRUE(german.QtTranslation()->Read());
+    if (!german.QtTranslation()->isEmpty()) {  // Qt's translations are installed
+        EXPECT_EQ(close, QStringLiteral("Schlie\u00dfen"));
+    }
 }
 
 }  // namespace
