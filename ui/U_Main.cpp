@@ -375,20 +375,10 @@ void TForm1::MoveTakenBack() {
     Panel1->SetCaption({});  // a result taken back; nothing to say of it
 }
 
-// While assistive technology listens, the last line becomes the current line only if the list has
-// the focus: Qt reports a list's current line as focused, wherever the focus is.
+// The last line is selected without leading a screen reader away from the focus.
 void TForm1::SelectLastLogLine() {
-    const int last = PlayList->count() - 1;
-    if (last < 0) {
-        return;
-    }
-    if (PlayList->hasFocus() || !QAccessible::isActive()) {
-        PlayList->setCurrentRow(last);
-    } else {
-        PlayList->selectionModel()->clearCurrentIndex();
-        PlayList->selectionModel()->select(PlayList->model()->index(last, 0),
-                                           QItemSelectionModel::ClearAndSelect);
-        PlayList->scrollToItem(PlayList->item(last));
+    if (PlayList->count() > 0) {
+        SelectRowQuietly(*PlayList, PlayList->count() - 1);
     }
 }
 

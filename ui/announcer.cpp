@@ -3,6 +3,7 @@
 #include "ui/announcer.h"
 
 #include <QAccessibleWidget>
+#include <QListWidget>
 #include <QTimer>
 #include <utility>
 
@@ -127,6 +128,17 @@ void TAnnouncer::Speak() {
     message_ = message;
     show();
     emit Announced(message_);
+}
+
+void SelectRowQuietly(QListWidget& list, int row) {
+    if (list.hasFocus() || !QAccessible::isActive()) {
+        list.setCurrentRow(row);
+    } else {
+        list.selectionModel()->clearCurrentIndex();
+        list.selectionModel()->select(list.model()->index(row, 0),
+                                      QItemSelectionModel::ClearAndSelect);
+        list.scrollToItem(list.item(row));
+    }
 }
 
 QAccessibleInterface* AnnouncerAccessibleFactory(const QString& key, QObject* object) {

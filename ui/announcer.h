@@ -22,6 +22,7 @@
 #include "game/board.h"
 
 class QAccessibleInterface;
+class QListWidget;
 
 enum class TAnnouncementKind {
     Info,     // anything else: a move, the tokens left or marked
@@ -67,6 +68,11 @@ class TAnnouncer : public QWidget {
     QString message_;
     bool moveSpoken_ = false;
 };
+
+// Selects a row of a list without leading a screen reader there: while assistive technology
+// listens, the row becomes the current one only if the list has the focus, since Qt reports a
+// list's current row as focused wherever the focus is.
+void SelectRowQuietly(QListWidget& list, int row);
 
 // The factory for QAccessible::installFactory: the notification interface of a TAnnouncer.
 QAccessibleInterface* AnnouncerAccessibleFactory(const QString& key, QObject* object);

@@ -2,7 +2,6 @@
 // and the progress kept.
 #include "ui/lessons_window.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include <algorithm>
 
 #include "game/lessons.h"
+#include "ui/announcer.h"
 #include "ui/key_table.h"
 #include "ui/key_texts.h"
 #include "ui/lesson_texts.h"
@@ -175,18 +175,9 @@ void TLessonsWindow::ShowListItem(int lesson) {
     item->setSizeHint({textWidth, listRowHeight_ + std::max(0, wrapped - oneLine)});
 }
 
-// While assistive technology listens, the lesson becomes the list's current item only if the list
-// has the focus: Qt reports a list's current item as focused, wherever the focus is, and a screen
-// reader would follow it away from the game.
+// The lesson is selected without leading a screen reader away from the game.
 void TLessonsWindow::SelectLesson(int lesson) {
-    if (list_->hasFocus() || !QAccessible::isActive()) {
-        list_->setCurrentRow(lesson);
-    } else {
-        list_->selectionModel()->clearCurrentIndex();
-        list_->selectionModel()->select(list_->model()->index(lesson, 0),
-                                        QItemSelectionModel::ClearAndSelect);
-        list_->scrollToItem(list_->item(lesson));
-    }
+    SelectRowQuietly(*list_, lesson);
     ShowLesson(lesson);
 }
 
