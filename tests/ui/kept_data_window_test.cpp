@@ -30,31 +30,8 @@
 
 namespace {
 
-class KeptDataWindowTest : public testing::Test {
+class KeptDataWindowTest : public KeptDataTest {
   protected:
-    QTemporaryDir dir;
-    TSetupDlg setup{nullptr, 1215u};
-    std::unique_ptr<TUserData> userData;
-    std::unique_ptr<TForm1> form;
-
-    void SetUp() override { Run(); }
-
-    // Ends the run before, as quitting does (its window closed first), and starts a run of the
-    // program: its kept data read afresh, its window shown.
-    void Run() {
-        if (form) {
-            form->close();
-        }
-        form.reset();
-        userData.reset();
-        userData = std::make_unique<TUserData>(dir.filePath(QStringLiteral("data/NIM")),
-                                               dir.filePath(QStringLiteral("config/nimgame.conf")));
-        form = std::make_unique<TForm1>(setup, std::chrono::milliseconds(2), userData.get());
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Game().BoardExists(); }));
-    }
-
     void Restore(const std::array<std::string, 5>& counts) {
         SetBoardCounts(setup, counts);
         QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);

@@ -28,30 +28,8 @@ TGameTree& Tree() {
     return tree;
 }
 
-class LessonsWindowTest : public testing::Test {
+class LessonsWindowTest : public KeptDataTest {
   protected:
-    QTemporaryDir dir;
-    TSetupDlg setup{nullptr, 1215u};
-    std::unique_ptr<TUserData> userData;
-    std::unique_ptr<TForm1> form;
-
-    void SetUp() override { Run(); }
-
-    // Ends the run before, as quitting does, and starts a run: kept data read afresh.
-    void Run() {
-        if (form) {
-            form->close();
-        }
-        form.reset();
-        userData.reset();
-        userData = std::make_unique<TUserData>(dir.filePath(QStringLiteral("data/NIM")),
-                                               dir.filePath(QStringLiteral("config/nimgame.conf")));
-        form = std::make_unique<TForm1>(setup, std::chrono::milliseconds(2), userData.get());
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Game().BoardExists(); }));
-    }
-
     TLessonsWindow& Lessons() const { return *form->LessonsWindow(); }
 
     TLessonsWindow& OpenLessons() {

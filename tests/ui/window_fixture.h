@@ -1,8 +1,9 @@
 // A shown main window with its setup dialog on a short computer pause, and helpers that act on it
 // as a player does: presses on the tokens' places, clicks on the buttons, typed counts, keys in the
 // focused widget, a closed menu, and work done while the setup dialog is open. Beside it, the
-// marked tokens of a board as the tests compare them, and a second window whose computer moves
-// slowly enough to act on it in the middle of its move.
+// marked tokens of a board as the tests compare them, a second window whose computer moves slowly
+// enough to act on it in the middle of its move, and a window with kept data of its own, run
+// anew as the program's next run.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,10 +14,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -26,6 +29,7 @@
 #include "platform/string_grid.h"
 #include "qstring_print.h"
 #include "setup/U_Setup.h"
+#include "store/user_data.h"
 #include "ui/U_Main.h"
 #include "ui/announcer.h"
 #include "ui/board_panel.h"
@@ -195,4 +199,32 @@ class SlowComputerTest : public ActiveWindowTest {
 
   private:
     std::optional<TForm1> slow_;
+};
+
+// A window whose kept data (record and settings) live in a folder of the test's own, started anew
+// by Run as the next run of the program would start.
+class KeptDataTest : public testing::Test {
+  protected:
+    QTemporaryDir dir;
+    TSetupDlg setup{nullptr, 1215u};
+    std::unique_ptr<TUserData> userData;
+    std::unique_ptr<TForm1> form;
+
+    void SetUp() override { Run(); }
+
+    // Ends the run before, as quitting does (its window closed first), and starts a run of the
+    // program: its kept data read afresh, its window shown.
+    void Run() {
+        if (form) {
+            form->close();
+        }
+        form.reset();
+        userData.reset();
+        userData = std::make_unique<TUserData>(dir.filePath(QStringLiteral("data/NIM")),
+                                               dir.filePath(QStringLiteral("config/nimgame.conf")));
+        form = std::make_unique<TForm1>(setup, std::chrono::milliseconds(2), userData.get());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Game().BoardExists(); }));
+    }
 };
