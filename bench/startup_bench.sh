@@ -6,18 +6,18 @@
 # ends each run at its first settled frame (a window painted, then nothing to do). Prints, for
 # each program, the instructions from launch to that frame (valgrind --tool=callgrind), the wall
 # time to it and the peak memory (/usr/bin/time), and the processor time it took (user and system,
-# which the load of a busy machine moves less than the wall time), medians over the runs, and the
-# game's ratios.
+# which the load of a busy machine moves less than the wall time) with the system's part of it
+# (exec, page faults, system calls), medians over the runs, and the game's ratios.
 #
 # Usage: bench/startup_bench.sh [build-dir] [instruction-runs] [timed-runs]
 #   build-dir         a build of this tree with the benchmarks (default: build-release)
 #   instruction-runs  callgrind runs of each program (default 5)
-#   timed-runs        runs of each program under /usr/bin/time, taken in turns (default 61)
+#   timed-runs        runs of each program under /usr/bin/time, taken in turns (default 201)
 set -u
 
 build=${1:-build-release}
 instruction_runs=${2:-5}
-timed_runs=${3:-61}
+timed_runs=${3:-201}
 game=$build/nimgame
 reference=$build/bench/startup_reference
 probe=$build/bench/libstartup_settle_probe.so
@@ -114,9 +114,12 @@ for ((i = 0; i < instruction_runs; i++)); do
 done
 
 # Wall time from the launch to the settled frame, processor time, and peak memory, the two programs
-# in turns.
+# in turns, each going first in every other pair so that neither always starts on the warmer
+# caches the other leaves.
 for ((i = 0; i < timed_runs; i++)); do
-    for name in game reference; do
+    order="game reference"
+    ((i % 2)) && order="reference game"
+    for name in $order; do
         program=$game
         [[ $name == reference ]] && program=$reference
         report=$workdir/timed-$name-$i
@@ -125,6 +128,7 @@ for ((i = 0; i < timed_runs; i++)); do
         awk -v n="$name" -v s="$launched_at" -v e="$settled" \
             'BEGIN { printf "%s wall %.2f\n", n, (e - s * 1e6) / 1000 }' >>"$figures"
         sed -n "s/^processor_us \([0-9]*\)$/$name processor \1/p" "$report" >>"$figures"
+        sed -n "s/^system_us \([0-9]*\)$/$name system \1/p" "$report" >>"$figures"
         echo "$name peak $(tail -1 "$report.time")" >>"$figures"
     done
 done
@@ -138,6 +142,8 @@ game_ms=$(figure game wall)
 reference_ms=$(figure reference wall)
 game_cpu=$(figure game processor)
 reference_cpu=$(figure reference processor)
+game_sys=$(figure game system)
+reference_sys=$(figure reference system)
 game_kib=$(figure game peak)
 reference_kib=$(figure reference peak)
 
@@ -149,6 +155,8 @@ awk -v g="$game_ms" -v r="$reference_ms" \
     'BEGIN { printf "%-22s %16.1f %16.1f %8.3f\n", "wall time (ms)", g, r, g / r }'
 awk -v g="$game_cpu" -v r="$reference_cpu" \
     'BEGIN { printf "%-22s %16.1f %16.1f %8.3f\n", "processor time (ms)", g / 1000, r / 1000, g / r }'
+awk -v g="$game_sys" -v r="$reference_sys" \
+    'BEGIN { printf "%-22s %16.1f %16.1f %8.3f\n", "  of it system (ms)", g / 1000, r / 1000, g / r }'
 awk -v g="$game_kib" -v r="$reference_kib" \
     'BEGIN { printf "%-22s %16d %16d %8.3f\n", "peak memory (KiB)", g, r, g / r }'
 awk -v g="$(figure game wall fastest)" -v r="$(figure reference wall fastest)" \

@@ -8,9 +8,9 @@
 // has been delivered for the quiet time (STARTUP_SETTLE_QUIET_MS, 200 ms unless given), checked
 // twice so that an event already queued when the first check ran still counts. The settled instant
 // is when the event loop last ran out of work, before the quiet time; it is written, with the
-// processor time the process had used by then (user and system), the painted window's title and
-// the number of events, to the file STARTUP_SETTLE_REPORT names, and the process ends at once
-// (_exit: no teardown is measured, nothing is written by the program).
+// processor time the process had used by then (user and system, and the system's part alone), the
+// painted window's title and the number of events, to the file STARTUP_SETTLE_REPORT names, and
+// the process ends at once (_exit: no teardown is measured, nothing is written by the program).
 #include <sys/resource.h>
 #include <unistd.h>
 #include <QAbstractEventDispatcher>
@@ -35,13 +35,18 @@ int QuietMs() {
     return ms > 0 ? ms : DefaultQuietMs;
 }
 
-std::chrono::microseconds ProcessorTime() {
+struct TProcessorTime {
+    std::chrono::microseconds user{};
+    std::chrono::microseconds system{};
+};
+
+TProcessorTime ProcessorTime() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const auto micros = [](const timeval& time) {
         return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
     };
-    return micros(usage.ru_utime) + micros(usage.ru_stime);
+    return {micros(usage.ru_utime), micros(usage.ru_stime)};
 }
 
 class TSettleProbe : public QObject {
@@ -109,10 +114,13 @@ class TSettleProbe : public QObject {
         }
         const auto settled =
             std::chrono::duration_cast<std::chrono::microseconds>(settledAt_.time_since_epoch());
-        std::fprintf(out, "settled_at_us %lld\nprocessor_us %lld\nevents %lld\nwindow %s\n",
+        const auto& processor = processorAtSettled_;
+        std::fprintf(out,
+                     "settled_at_us %lld\nprocessor_us %lld\nsystem_us %lld\nevents %lld\n"
+                     "window %s\n",
                      static_cast<long long>(settled.count()),
-                     static_cast<long long>(processorAtSettled_.count()), events_,
-                     qPrintable(title_));
+                     static_cast<long long>((processor.user + processor.system).count()),
+                     static_cast<long long>(processor.system.count()), events_, qPrintable(title_));
         if (out != stderr) {
             std::fclose(out);
         }
@@ -126,7 +134,7 @@ class TSettleProbe : public QObject {
     bool idleSinceLastEvent_ = false;
     bool confirming_ = false;
     TClock::time_point settledAt_;
-    std::chrono::microseconds processorAtSettled_{};
+    TProcessorTime processorAtSettled_;
 };
 
 void StartProbe() {
