@@ -20,6 +20,7 @@ instruction_runs=${2:-5}
 timed_runs=${3:-201}
 game=$build/nimgame
 reference=$build/bench/startup_reference
+declare -A programs=([game]=$game [reference]=$reference)
 probe=$build/bench/libstartup_settle_probe.so
 
 fail() {
@@ -34,25 +35,16 @@ for tool in Xvfb valgrind /usr/bin/time; do
 done
 probe=$(realpath "$probe")
 
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/own_xvfb.sh"
 workdir=$(mktemp -d) || exit 1
-xvfb_pid=
 cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    stop_own_xvfb
     rm -rf "$workdir"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=
-for _ in $(seq 100); do
-    read -r display <"$workdir/display" 2>/dev/null && [[ $display =~ ^[0-9]+$ ]] && break
-    display=
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[[ -n $display ]] || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
+start_own_xvfb 1280x1024x24 "$workdir" || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
 
 # run_once <report> <quiet-ms> <command...>: one start in fresh folders; the probe's report goes to
 # <report>, what the program prints to <report>.err. launched_at is the time just before it starts.
@@ -101,8 +93,7 @@ figures=$workdir/figures
 # is not added.
 for ((i = 0; i < instruction_runs; i++)); do
     for name in game reference; do
-        program=$game
-        [[ $name == reference ]] && program=$reference
+        program=${programs[$name]}
         out=$workdir/callgrind-$name-$i
         run_once "$out.report" 1500 valgrind --tool=callgrind --callgrind-out-file="$out.%p" \
             --log-file="$out.log" "$program"
@@ -120,8 +111,7 @@ for ((i = 0; i < timed_runs; i++)); do
     order="game reference"
     ((i % 2)) && order="reference game"
     for name in $order; do
-        program=$game
-        [[ $name == reference ]] && program=$reference
+        program=${programs[$name]}
         report=$workdir/timed-$name-$i
         run_once "$report" 100 /usr/bin/time -f '%M' -o "$report.time" "$program"
         settled=$(sed -n 's/^settled_at_us //p' "$report")
