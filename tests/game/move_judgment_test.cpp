@@ -79,7 +79,7 @@ void ExpectAgreesWithTree(TGameTree& tree, const TSizes& sizes, bool lastTakerLo
     const bool opponentWins = tree.MoverWins(after, lastTakerLoses);
     const std::string move = Describe(sizes, lastTakerLoses, row, count);
     EXPECT_EQ(judgment.Verdict, !moverWon ? NoMoveWins : opponentWins ? Mistake : Winning) << move;
-    EXPECT_EQ(judgment.TakesLast, std::accumulate(after.begin(), after.end(), 0) == 0) << move;
+    EXPECT_EQ(judgment.TakesLast(), std::accumulate(after.begin(), after.end(), 0) == 0) << move;
 
     // The better move is the hint's, and wins wherever anything does.
     EXPECT_EQ(judgment.Better, ChooseComputerMove(sizes, lastTakerLoses)) << move;
@@ -88,7 +88,7 @@ void ExpectAgreesWithTree(TGameTree& tree, const TSizes& sizes, bool lastTakerLo
         EXPECT_TRUE(IsTreeWinningMove(tree, sizes, lastTakerLoses, judgment.Better)) << move;
     }
 
-    if (judgment.TakesLast) {
+    if (judgment.TakesLast()) {
         EXPECT_FALSE(judgment.Reply) << move;
         return;
     }
@@ -128,7 +128,7 @@ TEST(MoveJudgmentTest, HandCheckedMoves) {
         EXPECT_EQ(judgment.Verdict, c.Verdict) << move;
         EXPECT_EQ(judgment.Better, c.Better) << move;
         EXPECT_EQ(judgment.Reply, c.Reply) << move;
-        EXPECT_EQ(judgment.TakesLast, !c.Reply) << move;
+        EXPECT_EQ(judgment.TakesLast(), !c.Reply) << move;
     }
 }
 
