@@ -59,6 +59,10 @@ int NimSum(const std::array<int, NbrRows>& sizes) {
     return nimSum;
 }
 
+bool NoRowAboveOne(const std::array<int, NbrRows>& sizes) {
+    return std::all_of(sizes.begin(), sizes.end(), [](int size) { return size <= 1; });
+}
+
 TComputerMove ChooseComputerMove(const std::array<int, NbrRows>& sizes, bool lastTakerLoses) {
     if (lastTakerLoses) {
         if (const auto move = EndGameMove(sizes)) {
@@ -71,9 +75,7 @@ TComputerMove ChooseComputerMove(const std::array<int, NbrRows>& sizes, bool las
 // With the last taker losing, rows of one token only reverse the rule: the player to move wins
 // when their number is even.
 bool HasWinningMove(const std::array<int, NbrRows>& sizes, bool lastTakerLoses) {
-    const bool onlySingles =
-        std::all_of(sizes.begin(), sizes.end(), [](int size) { return size <= 1; });
-    if (lastTakerLoses && onlySingles) {
+    if (lastTakerLoses && NoRowAboveOne(sizes)) {
         return std::count(sizes.begin(), sizes.end(), 1) % 2 == 0;
     }
     return NimSum(sizes) != 0;

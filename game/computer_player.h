@@ -22,6 +22,10 @@ TComputerMove ChooseComputerMove(const std::array<int, NbrRows>& sizes, bool las
 // The xor of the row sizes.
 int NimSum(const std::array<int, NbrRows>& sizes);
 
+// True when no row holds more than one token: with the last taker losing, the rows of one token
+// then decide, not the nim-sum.
+bool NoRowAboveOne(const std::array<int, NbrRows>& sizes);
+
 // True when the player to move can force a win, that is when ChooseComputerMove's move wins
 // against any reply. Sizes as above.
 bool HasWinningMove(const std::array<int, NbrRows>& sizes, bool lastTakerLoses);

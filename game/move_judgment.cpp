@@ -33,10 +33,10 @@ TMoveJudgment JudgeMove(const TSizes& sizes, bool lastTakerLoses, int row, int c
     RequireLegalMove(sizes, row, count);
     const TSizes after = After(sizes, row, count);
     TMoveJudgment judgment;
-    judgment.TakesLast =
+    const bool takesLast =
         std::all_of(after.begin(), after.end(), [](int size) { return size == 0; });
     judgment.Better = ChooseComputerMove(sizes, lastTakerLoses);
-    if (!judgment.TakesLast) {
+    if (!takesLast) {
         judgment.Reply = ChooseComputerMove(after, lastTakerLoses);
     }
     if (!HasWinningMove(sizes, lastTakerLoses)) {
@@ -53,8 +53,7 @@ TWinningReason WhyItWins(const TSizes& sizes, bool lastTakerLoses, int row, int 
     RequireLegalMove(sizes, row, count);
     const TSizes after = After(sizes, row, count);
     TWinningReason reason;
-    reason.EndGame = lastTakerLoses &&
-                     std::all_of(after.begin(), after.end(), [](int size) { return size <= 1; });
+    reason.EndGame = lastTakerLoses && NoRowAboveOne(after);
     reason.Row = row;
     reason.Count = count;
     reason.SizeBefore = InBinary(sizes[row]);

@@ -26,10 +26,11 @@ enum class TMoveVerdict { Winning, Mistake, NoMoveWins };
 
 struct TMoveJudgment {
     TMoveVerdict Verdict = TMoveVerdict::NoMoveWins;
-    bool TakesLast = false;  // the move empties the board
-    TComputerMove Better;    // the perfect computer's move in the position before
+    TComputerMove Better;  // the perfect computer's move in the position before
     // The perfect computer's reply in the position after; none when the move took the last token.
     std::optional<TComputerMove> Reply;
+    // The move empties the board.
+    bool TakesLast() const { return !Reply; }
     bool operator==(const TMoveJudgment&) const = default;
 };
 

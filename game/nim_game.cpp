@@ -50,23 +50,16 @@ void TNimGame::StartGame(const TGameSetup& setup) {
     state_.SelRow = 0;
     state_.GameOver = noTokens;
     state_.LastTakerLoses = setup.LastTakerLoses;
-    SetPlayers(setup.Pairing);
+    state_.Pairing = setup.Pairing;
+    state_.FirstToMove = true;
     events_.GameStarted();
     // No game: the computer has no turn to claim.
     const bool computerFirst = ComputerToMove();
-    events_.TurnChanged(noTokens && computerFirst ? state_.Player2Name : PlayerToMove());
+    events_.TurnChanged(noTokens && computerFirst ? state_.Player(false) : PlayerToMove());
     events_.BoardChanged();
     if (computerFirst && !noTokens) {
         ComputerMove();
     }
-}
-
-void TNimGame::SetPlayers(TPairing pairing) {
-    state_.Pairing = pairing;
-    const TPlayerNames names = PlayerNames(pairing);
-    state_.Player1Name = names.First;
-    state_.Player2Name = names.Second;
-    state_.FirstToMove = true;
 }
 
 void TNimGame::SwitchTurn() {
@@ -80,11 +73,11 @@ bool TNimGame::HumanMayAct(THumanAct act) const {
 }
 
 bool TNimGame::ComputerToMove() const {
-    return (state_.FirstToMove ? state_.Player1Name : state_.Player2Name) == TPlayerName::Computer;
+    return PlayerToMove() == TPlayerName::Computer;
 }
 
 TPlayerName TNimGame::PlayerToMove() const {
-    return state_.FirstToMove ? state_.Player1Name : state_.Player2Name;
+    return state_.Player(state_.FirstToMove);
 }
 
 void TNimGame::TakeBtnClick() {
@@ -128,7 +121,7 @@ void TNimGame::LogMove(int row, int count) {
 // Tokens left: the turn passes and true. None left: the game is over; with the last taker losing
 // the turn passes first, and the player then to move wins.
 bool TNimGame::EndHumanMove() {
-    if (TotalTokens(state_.Rows) != 0) {
+    if (HasTokens()) {
         SwitchTurn();
         return true;
     }
@@ -138,7 +131,7 @@ bool TNimGame::EndHumanMove() {
 
 // The computer's move ends with the end test and, in every case, the turn passing.
 void TNimGame::EndComputerMove() {
-    if (TotalTokens(state_.Rows) == 0) {
+    if (!HasTokens()) {
         EndGame(true);
     }
     SwitchTurn();
@@ -152,7 +145,7 @@ void TNimGame::EndGame(bool computerTookLast) {
                               state_.FirstToMove != state_.LastTakerLoses, assisted_});
     }
     const TPlayerName taker = PlayerToMove();
-    const TPlayerName other = state_.FirstToMove ? state_.Player2Name : state_.Player1Name;
+    const TPlayerName other = state_.Player(!state_.FirstToMove);
     if (state_.LastTakerLoses && !computerTookLast) {
         SwitchTurn();
     }

@@ -77,9 +77,13 @@ struct TGameState {
     bool GameOver = false;
     bool FirstToMove = false;  // the first player of the pairing is to move
     TPairing Pairing = TPairing::HumanVsHuman;
-    TPlayerName Player1Name = TPlayerName::Human1;
-    TPlayerName Player2Name = TPlayerName::Human2;
     bool LastTakerLoses = false;
+
+    // The first player of the pairing, or the second.
+    TPlayerName Player(bool first) const {
+        const TPlayerNames names = PlayerNames(Pairing);
+        return first ? names.First : names.Second;
+    }
 };
 
 // What a human asks to do: play (mark, select, Take, hint), or take moves back and make them again.
@@ -159,7 +163,6 @@ class TNimGame {
         TMoveRecord Record;
     };
 
-    void SetPlayers(TPairing pairing);
     void SwitchTurn();
     void LogMove(int row, int count);
     bool EndHumanMove();

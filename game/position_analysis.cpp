@@ -15,10 +15,6 @@ int TokensOf(const TSizes& sizes) {
     return std::accumulate(sizes.begin(), sizes.end(), 0);
 }
 
-bool NoRowAboveOne(const TSizes& sizes) {
-    return std::all_of(sizes.begin(), sizes.end(), [](int size) { return size <= 1; });
-}
-
 // The remoteness of a position the player to move loses.
 int LostRemoteness(const TSizes& sizes, bool lastTakerLoses) {
     const int tokens = TokensOf(sizes);

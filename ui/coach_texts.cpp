@@ -91,7 +91,7 @@ QString TCoachTexts::MarkedLine(int row, int count, const TMoveJudgment& judgmen
     };
     switch (judgment.Verdict) {
         case TMoveVerdict::Winning:
-            return judgment.TakesLast
+            return judgment.TakesLast()
                        ? tr("Marked: take %1 from row %2, a winning move: it takes the last token.")
                              .arg(taken, from)
                        : tr("Marked: take %1 from row %2, a winning move.").arg(taken, from);
@@ -188,7 +188,7 @@ QString TCoachTexts::SpokenMarks(const QString& marks, const TMoveJudgment& judg
     };
     switch (judgment.Verdict) {
         case TMoveVerdict::Winning:
-            return judgment.TakesLast
+            return judgment.TakesLast()
                        ? tr("%1: a winning move: it takes the last token.").arg(marks)
                        : tr("%1: a winning move.").arg(marks);
         case TMoveVerdict::Mistake:

@@ -143,7 +143,7 @@ void TCoachWindow::ShowAnalysis(const std::array<int, NbrRows>& sizes, bool last
 
 QString TCoachWindow::Opponent() const {
     const TGameState& state = game_.State();
-    return TGameTexts::PlayerName(state.FirstToMove ? state.Player2Name : state.Player1Name);
+    return TGameTexts::PlayerName(state.Player(!state.FirstToMove));
 }
 
 // The marked move while a human is to move; the last move after every move until the next one.
@@ -160,9 +160,7 @@ void TCoachWindow::ShowMoves(bool running) {
     const std::optional<TReviewedMove> last = game_.LastMove();
     SetLine(lastMove_,
             last ? TCoachTexts::LastMoveLine(
-                       TGameTexts::PlayerName(last->FirstPlayer ? game_.State().Player1Name
-                                                                : game_.State().Player2Name),
-                       *last)
+                       TGameTexts::PlayerName(game_.State().Player(last->FirstPlayer)), *last)
                  : QString());
 }
 
@@ -178,7 +176,7 @@ void TCoachWindow::ShowReview() {
     const TGameReview review = game_.Review();
     const TGameState& state = game_.State();
     const auto name = [&](const TReviewedMove& move) {
-        return TGameTexts::PlayerName(move.FirstPlayer ? state.Player1Name : state.Player2Name);
+        return TGameTexts::PlayerName(state.Player(move.FirstPlayer));
     };
     for (std::size_t index = 0; index < review.Moves.size(); ++index) {
         review_->addItem(TCoachTexts::ReviewLine(static_cast<int>(index) + 1,

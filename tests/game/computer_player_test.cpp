@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/move_judgment.h"
 #include "game_tree.h"
 
 using TSizes = std::array<int, NbrRows>;
@@ -24,14 +25,6 @@ void PrintTo(const TComputerMove& move, std::ostream* out) {
 }
 
 namespace {
-
-std::string Describe(const TSizes& sizes) {
-    std::ostringstream out;
-    for (int row = 0; row < NbrRows; ++row) {
-        out << (row == 0 ? "" : ",") << sizes[row];
-    }
-    return out.str();
-}
 
 std::string Describe(const std::vector<TWinningMove>& moves) {
     std::ostringstream out;
@@ -63,7 +56,7 @@ TEST(ComputerPlayerTest, KnownBoardsGetTheirMoves) {
         {Loses, {1, 0, 0, 0, 0}, 1, 1},
     };
     for (const TTableCase& c : cases) {
-        SCOPED_TRACE((c.LastTakerLoses ? "loses " : "wins ") + Describe(c.Sizes));
+        SCOPED_TRACE(DescribeBoard(c.Sizes, c.LastTakerLoses));
         EXPECT_EQ(ChooseComputerMove(c.Sizes, c.LastTakerLoses),
                   (TComputerMove{c.LogRow - 1, c.Count}));
     }
@@ -76,17 +69,15 @@ TEST(ComputerPlayerTest, KnownBoardsGetTheirMoves) {
 ::testing::AssertionResult MoveIsSound(const TSizes& sizes, bool lastTakerLoses, TGameTree& tree) {
     const TComputerMove move = ChooseComputerMove(sizes, lastTakerLoses);
     auto fail = [&]() {
-        return ::testing::AssertionFailure()
-               << (lastTakerLoses ? "loses " : "wins ") << Describe(sizes) << " got {Row "
-               << move.Row << ", Count " << move.Count << "}: ";
+        return ::testing::AssertionFailure() << DescribeBoard(sizes, lastTakerLoses) << " got {Row "
+                                             << move.Row << ", Count " << move.Count << "}: ";
     };
-    if (move.Row < 0 || move.Row >= NbrRows || move.Count < 1 || move.Count > sizes[move.Row]) {
+    if (!IsLegalMove(sizes, move.Row, move.Count)) {
         return fail() << "not a legal move";
     }
     const std::vector<TWinningMove> winning = tree.WinningMoves(sizes, lastTakerLoses);
     if (!winning.empty()) {
-        if (std::find(winning.begin(), winning.end(), TWinningMove{move.Row, move.Count}) ==
-            winning.end()) {
+        if (!tree.IsWinningMove(sizes, lastTakerLoses, move.Row, move.Count)) {
             return fail() << "the board can be won, by " << Describe(winning)
                           << ", but this move leaves the opponent a win";
         }

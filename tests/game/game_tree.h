@@ -7,7 +7,8 @@
 // as it can (0 on an empty board). The winning moves: every move that leaves a lost position. The
 // order of the rows changes none of these, so each set of sizes is searched once, for boards of up
 // to MaxCount tokens a row. Beside it, ForEveryBoard walks every board of up to a given number of
-// tokens a row.
+// tokens a row, After gives the board a move leaves and DescribeBoard the text a failing test
+// names a board by.
 #pragma once
 
 #include <algorithm>
@@ -15,12 +16,30 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "game/board.h"
 #include "game/position_analysis.h"
+
+// The board left by taking count tokens from row (0-based).
+inline std::array<int, NbrRows> After(std::array<int, NbrRows> sizes, int row, int count) {
+    sizes[row] -= count;
+    return sizes;
+}
+
+// The play type and the sizes top to bottom, as "loses 1,3,5,7,0".
+inline std::string DescribeBoard(const std::array<int, NbrRows>& sizes, bool lastTakerLoses) {
+    std::ostringstream out;
+    out << (lastTakerLoses ? "loses " : "wins ");
+    for (int row = 0; row < NbrRows; ++row) {
+        out << (row == 0 ? "" : ",") << sizes[row];
+    }
+    return out.str();
+}
 
 struct TTreeValue {
     bool MoverWins = false;
@@ -69,14 +88,19 @@ class TGameTree {
         std::vector<TWinningMove> moves;
         for (int row = 0; row < NbrRows; ++row) {
             for (int count = 1; count <= sizes[row]; ++count) {
-                std::array<int, NbrRows> after = sizes;
-                after[row] -= count;
-                if (!MoverWins(after, lastTakerLoses)) {
+                if (!MoverWins(After(sizes, row, count), lastTakerLoses)) {
                     moves.push_back({row, count});
                 }
             }
         }
         return moves;
+    }
+
+    // Whether taking count tokens from row (0-based) is one of WinningMoves.
+    bool IsWinningMove(const std::array<int, NbrRows>& sizes, bool lastTakerLoses, int row,
+                       int count) {
+        const std::vector<TWinningMove> moves = WinningMoves(sizes, lastTakerLoses);
+        return std::find(moves.begin(), moves.end(), TWinningMove{row, count}) != moves.end();
     }
 
   private:

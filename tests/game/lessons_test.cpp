@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "game/computer_player.h"
 #include "game/lessons.h"
 #include "game/quiz.h"
 #include "game_tree.h"
@@ -15,19 +16,6 @@
 namespace {
 
 using TSizes = std::array<int, NbrRows>;
-
-TSizes After(TSizes sizes, const TWinningMove& move) {
-    sizes[move.Row] -= move.Count;
-    return sizes;
-}
-
-int XorOf(const TSizes& sizes) {
-    int sum = 0;
-    for (const int size : sizes) {
-        sum ^= size;
-    }
-    return sum;
-}
 
 TGameTree& Tree() {
     static TGameTree tree;
@@ -46,14 +34,14 @@ TEST(LessonsTest, EveryBoardIsWonForTheFirstPlayerAndEveryClaimHolds) {
         }
         for (const TWinningMove& move : claims.LosingMoves) {
             ASSERT_LE(move.Count, board[move.Row]);
-            EXPECT_TRUE(Tree().MoverWins(After(board, move), loses))
+            EXPECT_TRUE(Tree().MoverWins(After(board, move.Row, move.Count), loses))
                 << "take " << move.Count << " from row " << move.Row + 1;
         }
         for (const TSizes& position : claims.LostPositions) {
             EXPECT_FALSE(Tree().MoverWins(position, loses));
         }
         if (claims.NimSum) {
-            EXPECT_EQ(XorOf(board), *claims.NimSum);
+            EXPECT_EQ(NimSum(board), *claims.NimSum);
         }
         if (claims.EndGameRuleDecides || claims.PlayAsLastTakerWins) {
             EXPECT_TRUE(loses);

@@ -15,7 +15,6 @@
 #include <optional>
 #include <ostream>
 #include <random>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,25 +49,8 @@ constexpr bool Wins = false;
 constexpr bool Loses = true;
 
 std::string Describe(const TSizes& sizes, bool lastTakerLoses, int row, int count) {
-    std::ostringstream out;
-    out << (lastTakerLoses ? "loses " : "wins ");
-    for (int r = 0; r < NbrRows; ++r) {
-        out << (r == 0 ? "" : ",") << sizes[r];
-    }
-    out << ": take " << count << " from row " << row + 1;
-    return out.str();
-}
-
-TSizes After(TSizes sizes, int row, int count) {
-    sizes[row] -= count;
-    return sizes;
-}
-
-bool IsTreeWinningMove(TGameTree& tree, const TSizes& sizes, bool lastTakerLoses,
-                       const TComputerMove& move) {
-    const std::vector<TWinningMove> winning = tree.WinningMoves(sizes, lastTakerLoses);
-    return std::find(winning.begin(), winning.end(), TWinningMove{move.Row, move.Count}) !=
-           winning.end();
+    return DescribeBoard(sizes, lastTakerLoses) + ": take " + std::to_string(count) + " from row " +
+           std::to_string(row + 1);
 }
 
 // What the tree says of the move, and what the judgment must agree with.
@@ -79,23 +61,27 @@ void ExpectAgreesWithTree(TGameTree& tree, const TSizes& sizes, bool lastTakerLo
     const bool opponentWins = tree.MoverWins(after, lastTakerLoses);
     const std::string move = Describe(sizes, lastTakerLoses, row, count);
     EXPECT_EQ(judgment.Verdict, !moverWon ? NoMoveWins : opponentWins ? Mistake : Winning) << move;
-    EXPECT_EQ(judgment.TakesLast, std::accumulate(after.begin(), after.end(), 0) == 0) << move;
+    EXPECT_EQ(judgment.TakesLast(), std::accumulate(after.begin(), after.end(), 0) == 0) << move;
 
     // The better move is the hint's, and wins wherever anything does.
     EXPECT_EQ(judgment.Better, ChooseComputerMove(sizes, lastTakerLoses)) << move;
     EXPECT_TRUE(IsLegalMove(sizes, judgment.Better.Row, judgment.Better.Count)) << move;
     if (moverWon) {
-        EXPECT_TRUE(IsTreeWinningMove(tree, sizes, lastTakerLoses, judgment.Better)) << move;
+        EXPECT_TRUE(
+            tree.IsWinningMove(sizes, lastTakerLoses, judgment.Better.Row, judgment.Better.Count))
+            << move;
     }
 
-    if (judgment.TakesLast) {
+    if (judgment.TakesLast()) {
         EXPECT_FALSE(judgment.Reply) << move;
         return;
     }
     ASSERT_TRUE(judgment.Reply) << move;
     EXPECT_TRUE(IsLegalMove(after, judgment.Reply->Row, judgment.Reply->Count)) << move;
     if (opponentWins) {
-        EXPECT_TRUE(IsTreeWinningMove(tree, after, lastTakerLoses, *judgment.Reply)) << move;
+        EXPECT_TRUE(
+            tree.IsWinningMove(after, lastTakerLoses, judgment.Reply->Row, judgment.Reply->Count))
+            << move;
     }
 }
 
@@ -128,7 +114,7 @@ TEST(MoveJudgmentTest, HandCheckedMoves) {
         EXPECT_EQ(judgment.Verdict, c.Verdict) << move;
         EXPECT_EQ(judgment.Better, c.Better) << move;
         EXPECT_EQ(judgment.Reply, c.Reply) << move;
-        EXPECT_EQ(judgment.TakesLast, !c.Reply) << move;
+        EXPECT_EQ(judgment.TakesLast(), !c.Reply) << move;
     }
 }
 

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,15 +21,6 @@ void PrintTo(const TWinningMove& move, std::ostream* out) {
 }
 
 namespace {
-
-std::string Describe(const TSizes& sizes, bool lastTakerLoses) {
-    std::ostringstream out;
-    out << (lastTakerLoses ? "loses " : "wins ");
-    for (int row = 0; row < NbrRows; ++row) {
-        out << (row == 0 ? "" : ",") << sizes[row];
-    }
-    return out.str();
-}
 
 TEST(PositionAnalysisTest, HandCheckedBoards) {
     constexpr bool Wins = false;
@@ -71,7 +61,7 @@ TEST(PositionAnalysisTest, HandCheckedBoards) {
         {Loses, {0, 0, 0, 0, 0}, false, {}, 0, false, "00000"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(Describe(c.Sizes, c.LastTakerLoses));
+        SCOPED_TRACE(DescribeBoard(c.Sizes, c.LastTakerLoses));
         const TPositionAnalysis analysis = AnalysePosition(c.Sizes, c.LastTakerLoses);
         EXPECT_EQ(analysis.MoverWins, c.MoverWins);
         EXPECT_EQ(analysis.WinningMoves, c.Moves);
@@ -104,7 +94,7 @@ TEST(PositionAnalysisTest, AgreesWithTheGameTree) {
                         same && analysis.WinningMoves == tree.WinningMoves(sizes, lastTakerLoses);
                 }
                 if (!same && ++failures <= 5) {
-                    ADD_FAILURE() << Describe(sizes, lastTakerLoses) << ": analysis "
+                    ADD_FAILURE() << DescribeBoard(sizes, lastTakerLoses) << ": analysis "
                                   << analysis.MoverWins << "/" << analysis.Remoteness
                                   << ", game tree " << expected.MoverWins << "/"
                                   << expected.Remoteness;

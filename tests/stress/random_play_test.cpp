@@ -1070,8 +1070,8 @@ std::string RandomPlay::ResultViolation(const std::vector<LoggedMove>& moves) co
     const bool computer = form_.Game().ComputerMoving();
     const int total = TotalTokens(state.Rows);
 
-    const QString player1 = TGameTexts::PlayerName(state.Player1Name);
-    const QString player2 = TGameTexts::PlayerName(state.Player2Name);
+    const QString player1 = TGameTexts::PlayerName(state.Player(true));
+    const QString player2 = TGameTexts::PlayerName(state.Player(false));
     if (player1 != first || player2 != second) {
         return Say("the players are ", player1, " and ", player2, " with Players item ",
                    form_.PlayerGrp->ItemIndex());
