@@ -25,10 +25,6 @@ void ReturnFocusToOwner(QWidget* owner) {
     }
 }
 
-QSize FrameExtra(const QWidget& window) {
-    return window.frameGeometry().size() - window.geometry().size();
-}
-
 QMargins FrameMargins(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();

@@ -1,13 +1,11 @@
 // A window that belongs to another one (a dialog, a window beside the game) without being held
 // inside it. While shown, the owner's window is its transient parent, so that window managers
 // keep the two together; once hidden it lets go of the owner, and the keyboard focus goes back to
-// the owner, which without a window manager nothing else would give it. FrameExtra and
-// FrameMargins are what a window's frame adds around it, for placing a window whose own frame is
-// not known yet.
+// the owner, which without a window manager nothing else would give it. FrameMargins are
+// what a window's frame adds around it, for placing a window whose own frame is not known yet.
 #pragma once
 
 #include <QMargins>
-#include <QSize>
 
 class QWidget;
 
@@ -22,10 +20,6 @@ void DetachFromOwner(QWidget& window);
 
 // The owner, when there is one and it is shown, becomes the active window again.
 void ReturnFocusToOwner(QWidget* owner);
-
-// What the window's frame (title bar and borders) adds to its size; nothing until the window
-// manager has framed it.
-QSize FrameExtra(const QWidget& window);
 
 // The frame's width on each side of the window (the title bar on top); none until the window
 // manager has framed it.

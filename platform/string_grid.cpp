@@ -15,10 +15,6 @@
 
 namespace {
 
-// The longest part of a cell's text that is laid out for painting: more than any cell shows, so a
-// cell paints as fast with a text of megabytes as with a short one.
-constexpr qsizetype PaintedLength = 256;
-
 // Edits a cell in a TCellEditor and writes the cell on every change typed, not only when editing
 // ends; paints only the beginning of a long text.
 class TTypedTextDelegate : public QStyledItemDelegate {
@@ -50,7 +46,7 @@ class TTypedTextDelegate : public QStyledItemDelegate {
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->text = LeadingPart(option->text, PaintedLength);
+        option->text = TStringGrid::PaintedText(option->text);
     }
 
   private:
@@ -69,6 +65,13 @@ bool IsFixed(int col, int row) {
 constexpr int SmallestFixedTextPixelSize = 8;
 
 }  // namespace
+
+// The longest part of a cell's text that is laid out for painting: more than any cell shows, so a
+// cell paints as fast with a text of megabytes as with a short one.
+QString TStringGrid::PaintedText(const QString& text) {
+    constexpr qsizetype PaintedLength = 256;
+    return LeadingPart(text, PaintedLength);
+}
 
 TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();

@@ -20,6 +20,9 @@ class TStringGrid : public QTableWidget {
 
     TStringGrid(int colCount, int rowCount, QWidget* parent = nullptr);
 
+    // As much of a cell's text as the cell paints: its beginning, never splitting a surrogate pair.
+    static QString PaintedText(const QString& text);
+
     // The text of a cell; empty outside the grid.
     std::string Cells(int col, int row) const;
     // Writes a cell; a cell outside the grid is left alone.

@@ -12,12 +12,9 @@
 
 namespace {
 
-// As much of a text as a cell paints.
-constexpr qsizetype ShownLength = 256;
-
 // A cell's name where its text is longer than it shows; empty where the text itself names it.
 QString CellName(const QString& text) {
-    const QString shown = LeadingPart(text, ShownLength);
+    const QString shown = TStringGrid::PaintedText(text);
     if (shown.size() == text.size()) {
         return {};
     }

@@ -2,7 +2,6 @@
 // keeping a bad file aside, writing atomically, and saying once what went wrong.
 #include "store/game_record.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "store/damaged_file.h"
 #include "store/program_line.h"
 
 namespace {
@@ -74,12 +74,7 @@ TRecordTable TGameRecord::Read() {
     const bool locked = QDir().mkpath(folder_) && lock.tryLock(0);
     TRecordTable table = Load(locked).value_or(TRecordTable{});
     if (unsaved_) {
-        if (unsaved_->ClearFirst) {
-            table.clear();
-        }
-        for (const TGameOutcome& game : unsaved_->Games) {
-            CountGame(table, game);
-        }
+        Apply(*unsaved_, table);
     }
     return table;
 }
@@ -95,6 +90,15 @@ QString TGameRecord::Notice() const {
     QStringList notices{cannotSave_, keptAside_};
     notices.removeAll(QString());
     return notices.join(QLatin1Char('\n'));
+}
+
+void TGameRecord::Apply(const TChange& change, TRecordTable& table) {
+    if (change.ClearFirst) {
+        table.clear();
+    }
+    for (const TGameOutcome& game : change.Games) {
+        CountGame(table, game);
+    }
 }
 
 TGameRecord::TChange& TGameRecord::StartChange() {
@@ -139,9 +143,7 @@ TGameRecord::TAttempt TGameRecord::Write(const TChange& change) {
     if (!table) {
         return TAttempt::Failed;
     }
-    for (const TGameOutcome& game : change.Games) {
-        CountGame(*table, game);
-    }
+    Apply(change, *table);
     RemoveLeftNewFiles();
     if (!Save(*table)) {
         CannotSave(tr("the file cannot be written"));
@@ -152,14 +154,13 @@ TGameRecord::TAttempt TGameRecord::Write(const TChange& change) {
 }
 
 // Nothing when the file is there but cannot be read, or cannot be kept aside: it must then not be
-// written over. Only a plain file is opened: opening a FIFO would wait for a writer for good.
+// written over. Only a plain file is opened.
 std::optional<TRecordTable> TGameRecord::Load(bool mayKeepAside) {
-    const QFileInfo info(FilePath());
-    if (!info.exists()) {
+    if (!QFileInfo::exists(FilePath())) {
         return TRecordTable{};
     }
     QFile file(FilePath());
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (IsThereButNotPlainFile(FilePath()) || !file.open(QIODevice::ReadOnly)) {
         CannotSave(tr("the file cannot be read"));
         return std::nullopt;
     }
@@ -178,19 +179,15 @@ std::optional<TRecordTable> TGameRecord::Load(bool mayKeepAside) {
 }
 
 bool TGameRecord::KeepAside() {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = FilePath() + QStringLiteral(".damaged-") + stamp;
-    for (int n = 2; QFile::exists(aside); ++n) {
-        aside = FilePath() + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
-    }
-    if (!QFile::rename(FilePath(), aside)) {
+    const std::optional<QString> aside = MoveAside(FilePath());
+    if (!aside) {
         CannotSave(tr("the unreadable file cannot be moved aside"));
         return false;
     }
     keptAside_ =
         tr("The record of games in %1 could not be read (damaged, cut off, or from another "
            "program or a newer NIM); it is kept as %2, and a new record starts.")
-            .arg(QDir::toNativeSeparators(FilePath()), QDir::toNativeSeparators(aside));
+            .arg(QDir::toNativeSeparators(FilePath()), QDir::toNativeSeparators(*aside));
     if (!std::exchange(saidDamaged_, true)) {
         PrintProgramLine(keptAside_);
     }

@@ -73,6 +73,7 @@ class TGameRecord : public QObject {
     enum class TAttempt { Saved, Failed, LockHeld };
 
     QString LockPath() const;  // the lock that makes each read and write of the file whole
+    static void Apply(const TChange& change, TRecordTable& table);
     TChange& StartChange();
     // Writes the kept change; false when that failed (said). Tried again later while the lock is
     // held, unless lastTry or the wait is over.

@@ -2,16 +2,14 @@
 // saying in one line what was not read, and writing each change.
 #include "store/user_settings.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cstdlib>
 
 #include "game/lessons.h"
 #include "game/quiz.h"
 #include "platform/command_line.h"
+#include "store/damaged_file.h"
 #include "store/program_line.h"
 
 namespace {
@@ -59,16 +57,6 @@ QString NamedKeys(const QStringList& keys) {
         .arg(list);
 }
 
-// A free name beside the file for keeping it, as the record of games names its own.
-QString AsideName(const QString& filePath) {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = filePath + QStringLiteral(".damaged-") + stamp;
-    for (int n = 2; QFile::exists(aside); ++n) {
-        aside = filePath + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
-    }
-    return aside;
-}
-
 }  // namespace
 
 TUserSettings::TUserSettings(const QString& filePath) : filePath_(filePath) {
@@ -79,8 +67,7 @@ void TUserSettings::Load() {
     const QString shownPath = QDir::toNativeSeparators(filePath_);
     const QString cannotBeRead =
         tr("%1 cannot be read; the defaults are used, and changes are not saved").arg(shownPath);
-    const QFileInfo file(filePath_);
-    if (file.exists() && !file.isFile()) {  // a folder, a FIFO, a device: opening one may block
+    if (IsThereButNotPlainFile(filePath_)) {
         PrintProgramLine(cannotBeRead);
         return;
     }
@@ -99,14 +86,17 @@ void TUserSettings::Load() {
             settings_.reset();
             KeepAside();
             return;
-        case QSettings::NoError:
-            ReadValues();
-            SayWhatWasNotRead();
+        case QSettings::NoError: {
+            QStringList unreadable;
+            QStringList unknown;
+            ReadValues(unreadable, unknown);
+            SayWhatWasNotRead(unreadable, unknown);
             return;
+        }
     }
 }
 
-void TUserSettings::ReadValues() {
+void TUserSettings::ReadValues(QStringList& unreadable, QStringList& unknown) {
     if (settings_->contains(StrengthKeyName)) {
         const QVariant value = settings_->value(StrengthKeyName);
         const std::optional<TComputerStrength> strength =
@@ -115,11 +105,11 @@ void TUserSettings::ReadValues() {
         if (strength) {
             strength_ = *strength;
         } else {
-            unreadable_ << StrengthKeyName;
+            unreadable << StrengthKeyName;
         }
     }
-    coachOpen_ = ReadBool(CoachOpenKey, false);
-    showWinningMoves_ = ReadBool(ShowWinningMovesKey, false);
+    coachOpen_ = ReadBool(CoachOpenKey, false, unreadable);
+    showWinningMoves_ = ReadBool(ShowWinningMovesKey, false, unreadable);
     for (std::size_t window = 0; window < windowPlaces_.size(); ++window) {
         const QString key = QString::fromLatin1(WindowKeys[window]);
         if (!settings_->contains(key)) {
@@ -129,17 +119,17 @@ void TUserSettings::ReadValues() {
         if (value.typeId() == QMetaType::QRect && Plausible(value.toRect())) {
             windowPlaces_[window] = value.toRect();
         } else {
-            unreadable_ << key;
+            unreadable << key;
         }
     }
     for (const QString& key : settings_->allKeys()) {
         if (!Known(key)) {
-            unknown_ << key;
+            unknown << key;
         }
     }
 }
 
-bool TUserSettings::ReadBool(const QString& key, bool fallback) {
+bool TUserSettings::ReadBool(const QString& key, bool fallback, QStringList& unreadable) {
     if (!settings_->contains(key)) {
         return fallback;
     }
@@ -147,7 +137,7 @@ bool TUserSettings::ReadBool(const QString& key, bool fallback) {
     if (text == QStringLiteral("true") || text == QStringLiteral("false")) {
         return text == QStringLiteral("true");
     }
-    unreadable_ << key;
+    unreadable << key;
     return fallback;
 }
 
@@ -155,8 +145,8 @@ bool TUserSettings::ReadBool(const QString& key, bool fallback) {
 // as it is, and a new file starts.
 void TUserSettings::KeepAside() {
     const QString shownPath = QDir::toNativeSeparators(filePath_);
-    const QString aside = AsideName(filePath_);
-    if (!QFile::rename(filePath_, aside)) {
+    const std::optional<QString> aside = MoveAside(filePath_);
+    if (!aside) {
         PrintProgramLine(tr("%1 is not a settings file NIM can read, and it cannot be moved aside; "
                             "the defaults are used, and changes are not saved")
                              .arg(shownPath));
@@ -165,32 +155,22 @@ void TUserSettings::KeepAside() {
     settings_.emplace(filePath_, QSettings::IniFormat);
     PrintProgramLine(
         tr("%1 is not a settings file NIM can read; it is kept as %2, and the defaults are used")
-            .arg(shownPath, QDir::toNativeSeparators(aside)));
+            .arg(shownPath, QDir::toNativeSeparators(*aside)));
 }
 
-QString TUserSettings::UnreadablePart(const QStringList& keys) const {
-    return tr("%n setting(s) could not be read (%1); their default(s) are used", nullptr,
-              static_cast<int>(keys.size()))
-        .arg(NamedKeys(keys));
-}
-
-// The lessons' keys, read when first asked for, have a line of their own.
-void TUserSettings::PrintUnreadable(const QStringList& keys) const {
-    if (!keys.isEmpty()) {
-        PrintProgramLine(QDir::toNativeSeparators(filePath_) + QStringLiteral(": ") +
-                         UnreadablePart(keys));
-    }
-}
-
-void TUserSettings::SayWhatWasNotRead() const {
+// unreadable: NIM's keys whose values could not be read; unknown: the keys that are not NIM's.
+void TUserSettings::SayWhatWasNotRead(const QStringList& unreadable,
+                                      const QStringList& unknown) const {
     QStringList parts;
-    if (!unreadable_.isEmpty()) {
-        parts << UnreadablePart(unreadable_);
+    if (!unreadable.isEmpty()) {
+        parts << tr("%n setting(s) could not be read (%1); their default(s) are used", nullptr,
+                    static_cast<int>(unreadable.size()))
+                     .arg(NamedKeys(unreadable));
     }
-    if (!unknown_.isEmpty()) {
+    if (!unknown.isEmpty()) {
         parts << tr("%n unknown key(s) left as they are (%1)", nullptr,
-                    static_cast<int>(unknown_.size()))
-                     .arg(NamedKeys(unknown_));
+                    static_cast<int>(unknown.size()))
+                     .arg(NamedKeys(unknown));
     }
     if (!parts.isEmpty()) {
         PrintProgramLine(QDir::toNativeSeparators(filePath_) + QStringLiteral(": ") +
@@ -274,7 +254,7 @@ TLessonProgress TUserSettings::ReadLessonProgress() {
             unreadable << BestQuizRoundKey;
         }
     }
-    PrintUnreadable(unreadable);
+    SayWhatWasNotRead(unreadable, {});  // the lessons' keys, read when first asked for
     return progress;
 }
 

@@ -66,14 +66,13 @@ class TUserSettings {
 
   private:
     void Load();
-    void ReadValues();
-    bool ReadBool(const QString& key, bool fallback);
+    // Each key adds to unreadable when its value cannot be read, to unknown when it is not NIM's.
+    void ReadValues(QStringList& unreadable, QStringList& unknown);
+    bool ReadBool(const QString& key, bool fallback, QStringList& unreadable);
     void KeepAside();
-    void SayWhatWasNotRead() const;
+    void SayWhatWasNotRead(const QStringList& unreadable, const QStringList& unknown) const;
     void Store(const QString& key, const QVariant& value);
     TLessonProgress ReadLessonProgress();
-    void PrintUnreadable(const QStringList& keys) const;
-    QString UnreadablePart(const QStringList& keys) const;
 
     QString filePath_;
     std::optional<QSettings> settings_;  // none while the file is one NIM must not write over
@@ -81,7 +80,5 @@ class TUserSettings {
     bool coachOpen_ = false;
     bool showWinningMoves_ = false;
     std::array<std::optional<QRect>, 3> windowPlaces_;
-    QStringList unreadable_;  // NIM's keys whose values ReadValues could not read
-    QStringList unknown_;     // the keys in the file that are not NIM's
     std::optional<TLessonProgress> lessonProgress_;  // none until first asked for
 };

@@ -226,7 +226,6 @@ void TLessonsWindow::StartQuiz() {
 }
 
 void TLessonsWindow::KeepBestRound(int rightAnswers) {
-    progress_.BestQuizRound = rightAnswers;
     if (settings_ != nullptr) {
         settings_->SetBestQuizRound(rightAnswers);
     }

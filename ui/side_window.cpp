@@ -82,8 +82,8 @@ void TSideWindow::PlaceBesideGame() {
             others << other->frameGeometry();
         }
     }
-    move(PlaceBeside(size() + FrameExtra(*game), game->frameGeometry(), screen->availableGeometry(),
-                     others));
+    move(PlaceBeside(size().grownBy(FrameMargins(*game)), game->frameGeometry(),
+                     screen->availableGeometry(), others));
 }
 
 // Hidden, the window lets go of its owner, then gives it the keyboard.
