@@ -14,12 +14,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
-#include <algorithm>
+#include <array>
 #include <chrono>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "bench/event_work.h"
 #include "game/move_judgment.h"
 #include "game/position_analysis.h"
 #include "platform/radio_group.h"
@@ -31,15 +30,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr std::array<int, NbrRows> Largest{30, 30, 30, 30, 30};
-
-template <typename Work>
-double TimedUs(Work&& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
 
 // Cold: the analysis keeps no table, so the coldest it can run is with the processor's caches
 // emptied first (by a walk over a buffer larger than them), which stands for the first analysis
@@ -108,7 +99,7 @@ void BM_CoachFollowsGameOnLargestBoard(benchmark::State& state) {
     }
     form.PlayerGrp->SetItemIndex(2);  // the human first, against the computer
     // The wall time of each piece of work, by its kind.
-    std::map<std::string, std::vector<double>> works;
+    TWorks works;
     int moves = 0;
     for (auto _ : state) {
         works.clear();
@@ -147,13 +138,7 @@ void BM_CoachFollowsGameOnLargestBoard(benchmark::State& state) {
         works["close the coach"].push_back(TimedUs([&] { QTest::keyClick(&form, Qt::Key_C); }));
         works["posted work"].push_back(TimedUs([] { QCoreApplication::processEvents(); }));
     }
-    double longest = 0;
-    for (const auto& [kind, wallUs] : works) {
-        const double kindLongest = *std::max_element(wallUs.begin(), wallUs.end());
-        state.counters["max_ms " + kind] = kindLongest / 1000.0;
-        longest = std::max(longest, kindLongest);
-    }
-    state.counters["longest_event_ms"] = longest / 1000.0;
+    ReportLongestWork(state, works);
     state.counters["human_moves"] = moves;
 }
 BENCHMARK(BM_CoachFollowsGameOnLargestBoard)->Unit(benchmark::kMillisecond);

@@ -11,13 +11,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <chrono>
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
+#include "bench/event_work.h"
 #include "setup/U_Setup.h"
 #include "store/user_data.h"
 #include "ui/U_Main.h"
@@ -26,21 +23,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <typename Work>
-double TimedUs(Work&& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
 void BM_LessonsWindowWork(benchmark::State& state) {
     QTemporaryDir dir;
     TUserData userData(dir.filePath(QStringLiteral("data")),
                        dir.filePath(QStringLiteral("nim.conf")));
     TSetupDlg setup{nullptr, 1215u};
-    std::map<std::string, std::vector<double>> works;
+    TWorks works;
     for (auto _ : state) {
         state.PauseTiming();
         auto form = std::make_unique<TForm1>(setup, std::chrono::hours{24}, &userData);
@@ -81,13 +69,7 @@ void BM_LessonsWindowWork(benchmark::State& state) {
         form.reset();
         state.ResumeTiming();
     }
-    double longest = 0;
-    for (const auto& [kind, wallUs] : works) {
-        const double kindLongest = *std::max_element(wallUs.begin(), wallUs.end());
-        state.counters["max_ms " + kind] = kindLongest / 1000.0;
-        longest = std::max(longest, kindLongest);
-    }
-    state.counters["longest_event_ms"] = longest / 1000.0;
+    ReportLongestWork(state, works);
 }
 BENCHMARK(BM_LessonsWindowWork)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -5,9 +5,9 @@
 // real processes counting games at the same moment, losing none.
 #include "store/game_record.h"
 
+#include "io_helpers.h"
 #include "qstring_print.h"
 #include "record_print.h"
-#include "store_helpers.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -223,18 +223,18 @@ TEST_F(GameRecordTest, ACrashWhileWritingLeavesTheOldRecordWhole) {
 // is read and removed only once the new record is in place, for a game's end and a reset alike.
 TEST_F(GameRecordTest, TheLockIsHeldWhileTheRecordIsReadAndWritten) {
     record.Add(BeginnerWin);
-    const std::pair<const char*, std::function<void()>> changes[] = {
-        {"a game's end", [&] { record.Add(BeginnerWin); }},
-        {"a reset", [&] { EXPECT_TRUE(record.Reset()); }},
+    const struct {
+        const char* Name;
+        std::function<void()> Change;
+        QStringList InOrder;
+    } changes[] = {
+        {"a game's end", [&] { record.Add(BeginnerWin); }, {"lock", "read", "replace", "unlock"}},
+        {"a reset", [&] { EXPECT_TRUE(record.Reset()); }, {"lock", "replace", "unlock"}},
     };
-    for (const auto& [name, change] : changes) {
+    for (const auto& c : changes) {
         const TFolderWatch watch(folder);
-        change();
-        const QStringList seen = watch.Changes();
-        const QStringList inOrder = QString::fromLatin1(name) == "a reset"
-                                        ? QStringList{"lock", "replace", "unlock"}
-                                        : QStringList{"lock", "read", "replace", "unlock"};
-        EXPECT_EQ(seen, inOrder) << name;
+        c.Change();
+        EXPECT_EQ(watch.Changes(), c.InOrder) << c.Name;
     }
     EXPECT_TRUE(record.Read().empty());
 }

@@ -7,9 +7,9 @@
 #include "store/user_settings.h"
 
 #include "game/lessons.h"
+#include "io_helpers.h"
 #include "qstring_print.h"
 #include "store/user_data.h"
-#include "store_helpers.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,7 +18,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <optional>
 #include <thread>
@@ -290,7 +289,7 @@ TEST(UserDataTest, TheFoldersFollowTheXdgBaseDirectoryRules) {
     set("XDG_CONFIG_HOME", configWasSet ? std::optional(configBefore) : std::nullopt);
 }
 
-// Lesson 1 and 3 done, by their keys; a best round of 9.
+// A kept [lessons] group, the progress read from it and the lines said about it.
 struct TProgressCase {
     const char* Name;
     std::string Lessons;  // the [lessons] group's lines
@@ -305,6 +304,7 @@ TEST(UserSettingsTest, TheLessonsProgressIsReadOnlyWhenFirstAskedFor) {
     firstAndThird[0] = firstAndThird[2] = true;
     const TProgressCase cases[] = {
         {"none kept", "", none, std::nullopt, 0},
+        // lessons 1 and 3 done, by their keys; a best round of 9
         {"two lessons and a round", "done=one-row three-rows\nbestQuizRound=9\n", firstAndThird, 9,
          0},
         {"nothing done yet", "done=\nbestQuizRound=0\n", none, 0, 0},

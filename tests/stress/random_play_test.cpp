@@ -57,7 +57,6 @@
 #include "platform/string_grid.h"
 #include "setup/U_Setup.h"
 #include "ui/U_Main.h"
-#include "ui/binary_table.h"
 #include "ui/board_panel.h"
 #include "ui/coach_window.h"
 #include "ui/game_texts.h"
@@ -1250,30 +1249,8 @@ std::string RandomPlay::CoachViolation(const std::vector<LoggedMove>& moves) con
         beforeLast = sizes;
         sizes[moves[i].Row] -= moves[i].Count;
     }
-    const auto binary = [](int value) {
-        QStringList digits;
-        for (int place = 16; place > 0; place /= 2) {
-            digits << QString::number((value & place) != 0 ? 1 : 0);
-        }
-        return digits.join(u' ');
-    };
-    QStringList expectedTable;
-    int nimSum = 0;
-    for (int row = 0; row < NbrRows; ++row) {
-        expectedTable
-            << QStringLiteral("Row %1 %2 %3").arg(row + 1).arg(sizes[row]).arg(binary(sizes[row]));
-        nimSum ^= sizes[row];
-    }
-    expectedTable << "Nim-sum  " + binary(nimSum);
-    const TBinaryTable& table = *coach->Table();
-    QStringList shownTable;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table.columnCount(); ++column) {
-            cells << table.item(row, column)->text();
-        }
-        shownTable << cells.join(u' ');
-    }
+    const QStringList expectedTable = BoardRows(sizes);
+    const QStringList shownTable = TableRows(*coach->Table());
     if (shownTable != expectedTable) {
         return Say("the coach's table shows \"", shownTable.join(" / "), "\" where \"",
                    expectedTable.join(" / "), "\" belongs");

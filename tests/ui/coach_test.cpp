@@ -14,7 +14,6 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/window_placement.h"
 #include "ui/binary_table.h"
 #include "ui/coach_window.h"
 #include "ui/strength_names.h"
@@ -43,41 +42,6 @@ class CoachTest : public ActiveWindowTest {
 
     QStringList Lines() { return OpenCoach().Lines(); }
 
-    // The binary table as read row by row, cells apart by a blank: "Row 3 5 0 0 1 0 1".
-    QStringList TableRows() {
-        const TBinaryTable& table = *OpenCoach().Table();
-        QStringList rows;
-        for (int row = 0; row < table.rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < table.columnCount(); ++column) {
-                cells << table.item(row, column)->text();
-            }
-            rows << cells.join(u' ');
-        }
-        return rows;
-    }
-
-    // The table's rows for a board: each row's count and digits, then the nim-sum's digits.
-    static QStringList BoardRows(const std::array<int, NbrRows>& sizes) {
-        QStringList rows;
-        int nimSum = 0;
-        const auto digits = [](int value) {
-            QStringList bits;
-            for (int place = 16; place > 0; place /= 2) {
-                bits << QString::number((value & place) != 0 ? 1 : 0);
-            }
-            return bits.join(u' ');
-        };
-        for (int row = 0; row < NbrRows; ++row) {
-            rows << QStringLiteral("Row %1 %2 %3")
-                        .arg(row + 1)
-                        .arg(sizes[row])
-                        .arg(digits(sizes[row]));
-            nimSum ^= sizes[row];
-        }
-        return rows << "Nim-sum  " + digits(nimSum);
-    }
-
     std::array<int, NbrRows> Marks() const { return form.Panel1->WinningMarks(); }
 };
 
@@ -87,7 +51,7 @@ TEST_F(CoachTest, LinesFollowEveryChangeOfTheGame) {
     TCoachWindow& coach = OpenCoach();
     EXPECT_EQ(coach.windowTitle(), "NIM coach");
     EXPECT_FALSE(coach.isModal());
-    EXPECT_EQ(TableRows(), BoardRows({3, 4, 5, 0, 0}));
+    EXPECT_EQ(TableRows(*OpenCoach().Table()), BoardRows({3, 4, 5, 0, 0}));
     const QStringList start{"Odd column: 2.", "Human #1 can win. Winning moves: take 2 from row 1.",
                             "Take 2 from row 1: 00011 becomes 00001, and every column is even.",
                             "With perfect play the game ends in 11 more moves."};
@@ -100,7 +64,7 @@ TEST_F(CoachTest, LinesFollowEveryChangeOfTheGame) {
     PressInFocus(Qt::Key_1);
     EXPECT_EQ(Lines().mid(4), QStringList{"Marked: take 2 from row 1, a winning move."});
     PressInFocus(Qt::Key_T);
-    EXPECT_EQ(TableRows(), BoardRows({1, 4, 5, 0, 0}));
+    EXPECT_EQ(TableRows(*OpenCoach().Table()), BoardRows({1, 4, 5, 0, 0}));
     const QStringList afterMove{
         "Every column is even.",
         "Human #2 cannot win against perfect play: every move leaves the opponent a winning "
@@ -127,7 +91,7 @@ TEST_F(CoachTest, LinesFollowEveryChangeOfTheGame) {
                            "With perfect play the game ends in 1 more move."}));
     PressInFocus(Qt::Key_3);
     PressInFocus(Qt::Key_T);
-    EXPECT_EQ(TableRows(), BoardRows({0, 0, 0, 0, 0}));
+    EXPECT_EQ(TableRows(*OpenCoach().Table()), BoardRows({0, 0, 0, 0, 0}));
     EXPECT_EQ(Lines(),
               (QStringList{"Human #1 wins!", "No mistakes: the first position decided the game.",
                            "Every column is even.",
@@ -162,7 +126,7 @@ TEST_F(CoachTest, LinesFollowEveryChangeOfTheGame) {
     SetCounts({"3", "4", "5", "0", "0"});
     form.PlayerGrp->SetItemIndex(1);
     ASSERT_TRUE(game().ComputerMoving());
-    EXPECT_EQ(TableRows(), BoardRows({3, 4, 5, 0, 0}));
+    EXPECT_EQ(TableRows(*OpenCoach().Table()), BoardRows({3, 4, 5, 0, 0}));
     EXPECT_EQ(Lines().mid(0, 3),
               (QStringList{"The computer is moving.", "Odd column: 2.",
                            "Computer can win. Winning moves: take 2 from row 1."}));
@@ -355,18 +319,6 @@ TEST_F(CoachTest, TheCoachStandsBesideTheBoard) {
     const QRect board(form.Panel1->mapToGlobal(QPoint(0, 0)), form.Panel1->size());
     EXPECT_FALSE(coach.frameGeometry().intersects(board))
         << "coach at " << coach.frameGeometry().x() << "," << coach.frameGeometry().y();
-}
-
-TEST(PlaceBesideTest, RightLeftOrOverTheLeftSide) {
-    const QRect screen(0, 0, 1920, 1080);
-    const QRect owner(600, 300, 640, 446);
-    EXPECT_EQ(PlaceBeside({400, 300}, owner, screen), QPoint(1240, 300));
-    EXPECT_EQ(PlaceBeside({400, 300}, owner.translated(600, 0), screen), QPoint(800, 300));
-    EXPECT_EQ(PlaceBeside({400, 300}, QRect(80, 700, 640, 446), QRect(0, 0, 800, 1000)),
-              QPoint(0, 700));
-    EXPECT_EQ(PlaceBeside({300, 900}, QRect(80, 500, 640, 446), QRect(0, 20, 1200, 1000)),
-              QPoint(720, 120))
-        << "kept inside the area";
 }
 
 class BoardMenuTest : public CoachTest {

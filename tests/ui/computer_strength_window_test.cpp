@@ -1,10 +1,6 @@
 // The computer's level in the window: L and Shift+L step through the levels; against the computer
 // each change starts a new game, the status bar's about line names a level other than Perfect, and
 // a game starts by saying the level; between two humans none of these.
-#include <QLabel>
-#include <QSignalSpy>
-#include <QStatusBar>
-
 #include "ui/announcer.h"
 #include "window_fixture.h"
 
@@ -12,10 +8,6 @@ namespace {
 
 class StrengthWindowTest : public ActiveWindowTest {
   protected:
-    QString AboutLine() const {
-        return form.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))->text();
-    }
-
     // The messages spoken while pressing the key and the event loop catching up after it.
     QStringList SpokenOnKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
         return Spoken([&] { QTest::keyClick(&form, key, modifiers); });

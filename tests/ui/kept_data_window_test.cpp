@@ -8,18 +8,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <functional>
-#include <memory>
 #include <string>
 
+#include "io_helpers.h"
 #include "platform/owned_window.h"
 #include "store/user_data.h"
 #include "ui/binary_table.h"
@@ -85,18 +83,20 @@ class KeptDataWindowTest : public KeptDataTest {
     }
 
     void WriteRecord(const std::string& text) {
-        ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("data/NIM"))));
-        QFile file(userData->Record().FilePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), static_cast<qint64>(text.size()));
+        WriteFile(userData->Record().FilePath(), text, TFolder::Make);
     }
 
-    // What a screen reader hears of each cell of a row of the statistics.
+    // What a screen reader hears of each cell of a row of the statistics; none where the table or
+    // a cell has no accessible interface.
     QStringList Spoken(int row) const {
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Statistics()->Table());
         QStringList cells;
+        if (table == nullptr || table->tableInterface() == nullptr) {
+            return cells;
+        }
         for (int column = 0; column < 4; ++column) {
-            cells << table->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
+            QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+            cells << (cell != nullptr ? cell->text(QAccessible::Name) : QString());
         }
         return cells;
     }
@@ -127,15 +127,8 @@ TEST_F(KeptDataWindowTest, FinishedGamesAreCountedAndShownAsTheyEnd) {
     const QString rowName = QStringLiteral("Human vs. Computer, Last token taker wins, Beginner");
     EXPECT_EQ(Row(0), (QStringList{rowName, "1", "1", "0", "0"}));
 
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Statistics()->Table());
-    ASSERT_NE(table, nullptr);
-    ASSERT_NE(table->tableInterface(), nullptr);
-    const QStringList spoken{"1 game played", "won 1 game", "lost 0 games", "0 assisted games"};
-    for (int column = 0; column < 4; ++column) {
-        QAccessibleInterface* cell = table->tableInterface()->cellAt(0, column);
-        ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->text(QAccessible::Name), rowName + ": " + spoken[column]);
-    }
+    EXPECT_EQ(Spoken(0), (QStringList{rowName + ": 1 game played", rowName + ": won 1 game",
+                                      rowName + ": lost 0 games", rowName + ": 0 assisted games"}));
 
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -186,14 +179,8 @@ TEST_F(KeptDataWindowTest, ResetAsksBeforeItClears) {
 }
 
 TEST_F(KeptDataWindowTest, ADamagedRecordIsSaidInTheWindow) {
-    QDir().mkpath(dir.filePath(QStringLiteral("data/NIM")));
-    QFile file(userData->Record().FilePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a record\n");
-    file.close();
-    testing::internal::CaptureStderr();
-    form->ShowStatistics();
-    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    WriteRecord("not a record\n");
+    EXPECT_NE(StderrText([&] { form->ShowStatistics(); }), "");
     EXPECT_TRUE(Statistics()->Notice()->isVisible());
     EXPECT_TRUE(Statistics()->Notice()->text().contains("could not be read"));
     EXPECT_EQ(Statistics()->Table()->rowCount(), 0);
@@ -239,10 +226,11 @@ TEST_F(KeptDataWindowTest, EachCellSaysWhatItCountsAndTheTotalIsWhole) {
 // a later game is saved.
 TEST_F(KeptDataWindowTest, TheNoticeTellsOfTheLastWrite) {
     ASSERT_TRUE(QDir().mkpath(userData->Record().FilePath()));  // a folder in the record's place
-    testing::internal::CaptureStderr();
-    FinishAGame();
-    form->ShowStatistics();
-    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(StderrText([&] {
+                  FinishAGame();
+                  form->ShowStatistics();
+              }),
+              "");
     EXPECT_TRUE(Statistics()->Notice()->isVisible());
     EXPECT_TRUE(Statistics()->Notice()->text().contains("cannot be saved"));
 
@@ -266,13 +254,16 @@ TEST(StatisticsWindowTest, AChangeKeptForTheLockIsShownAsItEnds) {
     QLockFile other(record.FilePath() + QStringLiteral(".lock"));
     ASSERT_TRUE(other.tryLock(0));
     QSignalSpy changed(&record, &TGameRecord::Changed);
-    testing::internal::CaptureStderr();
-    record.Add({TPairing::HumanVsHuman, false, TComputerStrength::Perfect, true, false});
-    window.Refresh();  // as the game window does after a game's end
-    EXPECT_EQ(window.Summary()->text(), "1 game finished.");
-    EXPECT_FALSE(window.Notice()->isVisibleTo(&window));
-    ASSERT_TRUE(changed.wait(10000));
-    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    bool changedInTime = false;
+    const std::string said = StderrText([&] {
+        record.Add({TPairing::HumanVsHuman, false, TComputerStrength::Perfect, true, false});
+        window.Refresh();  // as the game window does after a game's end
+        EXPECT_EQ(window.Summary()->text(), "1 game finished.");
+        EXPECT_FALSE(window.Notice()->isVisibleTo(&window));
+        changedInTime = changed.wait(10000);
+    });
+    ASSERT_TRUE(changedInTime);
+    EXPECT_NE(said, "");
     EXPECT_TRUE(window.Notice()->isVisibleTo(&window));
     EXPECT_TRUE(window.Notice()->text().contains("another NIM holds its lock"));
     EXPECT_EQ(window.Summary()->text(), "No games finished yet.");
@@ -294,17 +285,14 @@ TEST_F(KeptDataWindowTest, TheNextRunFindsTheLevelAndThePlacesButStartsAsDescrib
     help->setGeometry(helpPlace);
 
     Run();
-    const auto aboutLine = [&] {
-        return form->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))->text();
-    };
     EXPECT_EQ(form->ComputerStrength(), TComputerStrength::Fair);
     EXPECT_EQ(form->PlayerGrp->ItemIndex(), 0);
     EXPECT_EQ(form->TypeRGrp->ItemIndex(), 0);
     EXPECT_EQ(form->size(), TForm1::DesignClientSize);
     EXPECT_EQ(form->Coach(), nullptr) << "the coach was not open: not made at start-up";
-    EXPECT_FALSE(aboutLine().contains("Computer")) << "between two humans";
+    EXPECT_FALSE(AboutLine().contains("Computer")) << "between two humans";
     form->PlayerGrp->SetItemIndex(2);
-    EXPECT_TRUE(aboutLine().endsWith(" · Computer: Fair"));
+    EXPECT_TRUE(AboutLine().endsWith(" · Computer: Fair"));
     const auto [menu, strength] = MenuItem(QStringLiteral("Computer strength"));
     ASSERT_NE(strength, nullptr);
     QStringList checked;

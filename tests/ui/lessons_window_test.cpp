@@ -8,9 +8,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QStatusBar>
-#include <QTemporaryDir>
-#include <memory>
 
 #include "game/game_tree.h"
 #include "game/lessons.h"
@@ -65,25 +62,6 @@ class LessonsWindowTest : public KeptDataTest {
     void StartLesson(int lesson) {
         ChooseLesson(lesson);
         QTest::mouseClick(Lessons().StartButton(), Qt::LeftButton);
-    }
-
-    // What is spoken while act runs and the event loop catches up after it.
-    QStringList Spoken(const std::function<void()>& act) {
-        QCoreApplication::processEvents();
-        QSignalSpy spoken(&form->Announcer(), &TAnnouncer::Announced);
-        act();
-        QCoreApplication::processEvents();
-        QStringList messages;
-        for (const QList<QVariant>& arguments : spoken) {
-            messages << arguments[0].toString();
-        }
-        return messages;
-    }
-
-    std::array<int, NbrRows> Sizes() const { return RowSizes(form->Game().State().Rows); }
-    QString Result() const { return form->Panel1->Caption(); }
-    QString AboutLine() const {
-        return form->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))->text();
     }
 
     // Takes count tokens of row by its key, then waits for the computer's reply.

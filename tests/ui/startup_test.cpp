@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "file_open_log.h"
+#include "io_helpers.h"
 #include "qstring_print.h"
 #include "setup/U_Setup.h"
 #include "store/user_data.h"
@@ -35,13 +36,6 @@ void PrintTo(const TStartCase& c, std::ostream* out) {
     *out << c.Name;
 }
 
-void Write(const QString& path, const QByteArray& text) {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
 QSet<QString> WindowNames(const QSet<QWidget*>& windows) {
     QSet<QString> names;
     for (const QWidget* window : windows) {
@@ -57,10 +51,11 @@ TEST_P(StartUpTest, MakesTheFirstFramesWindowsAndReadsOnlyTheSettings) {
     ASSERT_TRUE(home.isValid());
     const QString dataFolder = home.filePath(QStringLiteral("data/NIM"));
     const QString settingsFile = home.filePath(QStringLiteral("config/NIM/nimgame.conf"));
-    Write(dataFolder + QStringLiteral("/statistics.txt"),
-          "NIM record of games, version 1\nhuman-human last-taker-wins - 1 1 0 0\nend\n");
+    WriteFile(dataFolder + QStringLiteral("/statistics.txt"),
+              "NIM record of games, version 1\nhuman-human last-taker-wins - 1 1 0 0\nend\n",
+              TFolder::Make);
     if (GetParam().Settings != nullptr) {
-        Write(settingsFile, GetParam().Settings);
+        WriteFile(settingsFile, GetParam().Settings, TFolder::Make);
     }
     const QList<QWidget*> before = QApplication::topLevelWidgets();
 

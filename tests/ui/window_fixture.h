@@ -1,19 +1,22 @@
 // A shown main window with its setup dialog on a short computer pause, and helpers that act on it
 // as a player does: presses on the tokens' places, clicks on the buttons, typed counts, keys in the
-// focused widget, a closed menu, and work done while the setup dialog is open. Beside it, the
-// marked tokens of a board as the tests compare them, a second window whose computer moves slowly
-// enough to act on it in the middle of its move, and a window with kept data of its own, run
-// anew as the program's next run.
+// focused widget, a closed menu, and work done while the setup dialog is open. Beside it, what any
+// main window shows as the tests read it (what it says, its rows, its result, its about line), the
+// marked tokens of a board as the tests compare them, the coach's binary table as shown and as a
+// board should show it, a second window whose computer moves slowly enough to act on it in the
+// middle of its move, and a window with kept data of its own, run anew as the program's next run.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +35,7 @@
 #include "store/user_data.h"
 #include "ui/U_Main.h"
 #include "ui/announcer.h"
+#include "ui/binary_table.h"
 #include "ui/board_panel.h"
 
 // Puts the counts into the setup dialog's grid, row by row.
@@ -74,6 +78,64 @@ inline int MarkedCount(const TRows& rows) {
 inline void CloseMenu(QMenu* menu) {
     menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What the window says while act runs and the event loop catches up after it, one message each.
+inline QStringList Spoken(TForm1& form, const std::function<void()>& act) {
+    QCoreApplication::processEvents();
+    QSignalSpy spoken(&form.Announcer(), &TAnnouncer::Announced);
+    act();
+    QCoreApplication::processEvents();
+    QStringList messages;
+    for (const QList<QVariant>& arguments : spoken) {
+        messages << arguments[0].toString();
+    }
+    return messages;
+}
+
+inline std::array<int, NbrRows> Sizes(const TForm1& form) {
+    return RowSizes(form.Game().State().Rows);
+}
+
+// The board's message: the result once the game is over.
+inline QString Result(const TForm1& form) {
+    return form.Panel1->Caption();
+}
+
+// The status bar's line about the game being played.
+inline QString AboutLine(const TForm1& form) {
+    return form.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel"))->text();
+}
+
+// The coach's binary table as read row by row, cells apart by a blank: "Row 3 5 0 0 1 0 1".
+inline QStringList TableRows(const TBinaryTable& table) {
+    QStringList rows;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table.columnCount(); ++column) {
+            cells << table.item(row, column)->text();
+        }
+        rows << cells.join(u' ');
+    }
+    return rows;
+}
+
+// The table's rows for a board: each row's count and digits, then the nim-sum's digits.
+inline QStringList BoardRows(const std::array<int, NbrRows>& sizes) {
+    const auto digits = [](int value) {
+        QStringList bits;
+        for (int place = 16; place > 0; place /= 2) {
+            bits << QString::number((value & place) != 0 ? 1 : 0);
+        }
+        return bits.join(u' ');
+    };
+    QStringList rows;
+    int nimSum = 0;
+    for (int row = 0; row < NbrRows; ++row) {
+        rows << QStringLiteral("Row %1 %2 %3").arg(row + 1).arg(sizes[row]).arg(digits(sizes[row]));
+        nimSum ^= sizes[row];
+    }
+    return rows << "Nim-sum  " + digits(nimSum);
 }
 
 class WindowTest : public testing::Test {
@@ -142,11 +204,12 @@ class WindowTest : public testing::Test {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !game().ComputerMoving(); }));
     }
 
-    std::array<int, NbrRows> Sizes() const { return RowSizes(state().Rows); }
+    std::array<int, NbrRows> Sizes() const { return ::Sizes(form); }
     TMarkedTokens Marked() const { return MarkedTokens(state().Rows); }
 
     QString Turn() const { return form.HumanRGrp->title(); }
-    QString Result() const { return form.Panel1->Caption(); }
+    QString Result() const { return ::Result(form); }
+    QString AboutLine() const { return ::AboutLine(form); }
     QStringList Log() const {
         QStringList lines;
         for (int i = 0; i < form.PlayList->count(); ++i) {
@@ -155,18 +218,7 @@ class WindowTest : public testing::Test {
         return lines;
     }
 
-    // What is spoken while act runs and the event loop catches up after it, one message each.
-    QStringList Spoken(const std::function<void()>& act) {
-        QCoreApplication::processEvents();
-        QSignalSpy spoken(&form.Announcer(), &TAnnouncer::Announced);
-        act();
-        QCoreApplication::processEvents();
-        QStringList messages;
-        for (const QList<QVariant>& arguments : spoken) {
-            messages << arguments[0].toString();
-        }
-        return messages;
-    }
+    QStringList Spoken(const std::function<void()>& act) { return ::Spoken(form, act); }
 };
 
 // A WindowTest whose window is also the active one, so that keys reach its focused widget.
@@ -227,4 +279,9 @@ class KeptDataTest : public testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return form->Game().BoardExists(); }));
     }
+
+    QStringList Spoken(const std::function<void()>& act) { return ::Spoken(*form, act); }
+    std::array<int, NbrRows> Sizes() const { return ::Sizes(*form); }
+    QString Result() const { return ::Result(*form); }
+    QString AboutLine() const { return ::AboutLine(*form); }
 };

@@ -1,16 +1,26 @@
-// Helpers shared by the store's tests: a file written with exactly the given bytes, and what a
-// piece of code says on standard error, as text or as a count of lines.
+// Helpers shared by the tests of kept files: a file written with exactly the given bytes (its
+// folder made first where asked), and what a piece of code says on standard error, as text or as
+// a count of lines.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <algorithm>
 #include <functional>
 #include <string>
 
-inline void WriteFile(const QString& path, const std::string& text) {
+// Whether WriteFile finds the file's folder there or makes it first.
+enum class TFolder { Exists, Make };
+
+inline void WriteFile(const QString& path, const std::string& text,
+                      TFolder folder = TFolder::Exists) {
+    if (folder == TFolder::Make) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text.data(), static_cast<qint64>(text.size()));
