@@ -86,6 +86,18 @@ bool IsSelected(const TShape& token) {
     return token.Brush.Color == clSilver;
 }
 
+std::optional<TMarkedMove> MarkedMove(const TRows& rows) {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const int marked =
+            static_cast<int>(std::count_if(rows[row].Tokens.begin(), rows[row].Tokens.end(),
+                                           [](const auto& token) { return IsSelected(*token); }));
+        if (marked > 0) {
+            return TMarkedMove{static_cast<int>(row), marked};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<TTokenPlace> FindToken(const TRows& rows, const TShape* token) {
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         if (const int index = IndexOf(rows[row].Tokens, token); index >= 0) {

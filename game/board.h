@@ -1,7 +1,8 @@
 // The board: NbrRows rows of tokens, each row a left-to-right list of the tokens still on it. A
 // token's brush colour is its selection state (clSilver selected, anything else not). These are
 // the operations every game runs on it: reading a row's count, clearing, building, laying the
-// tokens out on the board panel, the total of tokens and taking a token out of its row.
+// tokens out on the board panel, the total of tokens, the move the marked tokens make and taking a
+// token out of its row.
 #pragma once
 
 #include <array>
@@ -54,6 +55,13 @@ int TotalTokens(const TRows& rows);
 std::array<int, NbrRows> RowSizes(const TRows& rows);
 
 bool IsSelected(const TShape& token);
+
+// The move the marked tokens make: those of the topmost row that holds any, as Take takes them.
+struct TMarkedMove {
+    int Row = 0;
+    int Count = 0;
+};
+std::optional<TMarkedMove> MarkedMove(const TRows& rows);
 
 // Where a token lies: its row and its position in that row's list.
 struct TTokenPlace {

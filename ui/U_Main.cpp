@@ -2,7 +2,6 @@
 // engine, and the rendering of what the engine reports.
 #include "ui/U_Main.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFocusFrame>
 #include <QGroupBox>
@@ -147,11 +146,15 @@ void TForm1::CreateControls() {
     PlayList->setUniformItemSizes(true);
     layout->AddControl(PlayList, {248, 308, 385, 117}, akRight | akBottom);
     // A list frames its current line to show the focus, and an empty log has none: it shows a
-    // focus frame around itself while it has the keyboard.
-    auto* logFocusFrame = new QFocusFrame(this);
+    // focus frame around itself while it has the keyboard, made the first time it gets it.
     connect(qApp, &QApplication::focusChanged, PlayList,
-            [log = PlayList, logFocusFrame](QWidget*, QWidget* now) {
-                logFocusFrame->setWidget(now == log ? log : nullptr);
+            [this, frame = static_cast<QFocusFrame*>(nullptr)](QWidget*, QWidget* now) mutable {
+                if (now == PlayList && frame == nullptr) {
+                    frame = new QFocusFrame(this);
+                }
+                if (frame != nullptr) {
+                    frame->setWidget(now == PlayList ? PlayList : nullptr);
+                }
             });
 
     RestoreBtn = Named(new QPushButton(TGameTexts::RestoreCaption(), this), "RestoreBtn");
@@ -281,12 +284,8 @@ bool TForm1::HumanMayAct(THumanAct act) const {
 }
 
 void TForm1::StartGame(std::optional<int> lesson) {
-    const bool aboutLineChanges = lesson != lesson_;
     lesson_ = lesson;
     game_.SetStrength(lesson ? TComputerStrength::Perfect : strength_);
-    if (aboutLineChanges) {
-        ShowAboutLine();
-    }
     game_.StartGame(GameSetup());
 }
 
@@ -331,7 +330,6 @@ TGameSetup TForm1::GameSetup() const {
 // by saying the lesson, and a game against a computer that is not Perfect its level, before the
 // board and the turn.
 void TForm1::GameStarted() {
-    judgmentDue_ = false;
     PlayList->clear();
     ClearStatusMessage();
     ShowAboutLine();
@@ -350,9 +348,8 @@ void TForm1::GameStarted() {
 void TForm1::TurnChanged(TPlayerName toMove) {
     const QString caption = TGameTexts::TurnCaption(toMove);
     HumanRGrp->setTitle(caption);
-    const bool judged = std::exchange(judgmentDue_, false) && coach_ != nullptr;
     announcer_->AnnounceTurn(caption, game_.State().Rows, PlayList->count() == 0,
-                             judged ? coach_->LastMoveJudgment() : QString());
+                             coach_ != nullptr ? coach_->LastMoveJudgment() : QString());
     verdictDue_ = true;
 }
 
@@ -363,13 +360,11 @@ void TForm1::MoveMade(const TMoveMade& move) {
     PlayList->addItem(line);
     SelectLastLogLine();
     announcer_->AnnounceMove(line);
-    judgmentDue_ = true;
 }
 
 void TForm1::MoveTakenBack() {
     ClearStatusMessage();
     announcer_->MoveTakenBack();
-    judgmentDue_ = false;
     std::unique_ptr<QListWidgetItem> taken(PlayList->takeItem(PlayList->count() - 1));
     SelectLastLogLine();
     Panel1->SetCaption({});  // a result taken back; nothing to say of it
@@ -440,7 +435,6 @@ void TForm1::SetComputerStrength(TComputerStrength strength) {
     if (userData_ != nullptr) {
         userData_->Settings().SetStrength(strength);
     }
-    ShowAboutLine();
     if (AgainstComputer(game_.State().Pairing)) {
         StartGame();
     }

@@ -127,6 +127,7 @@ class TForm1 : public QWidget, private TGameEvents {
     void CreateKeyActions();
     void AddKeyAction(const TKeyBinding& binding, const QList<QKeySequence>& shortcuts, int key);
     void RunKeyCommand(TKeyCommand command, int key);
+    void AnnounceMarks();
     void ShowBoardMenu(QPoint globalPos);
     void RefreshBoardMenu();
     QAction* AddStrengthMenu(QMenu& menu, const QString& title);
@@ -141,8 +142,7 @@ class TForm1 : public QWidget, private TGameEvents {
     TSetupDlg& setupDlg_;
     TUserData* userData_;
     bool resizedWhileSetupOpen_ = false;
-    bool verdictDue_ = false;   // the turn changed: the coach's verdict ends what is heard
-    bool judgmentDue_ = false;  // a move was made: the coach's judgment comes before the turn
+    bool verdictDue_ = false;  // the turn changed: the coach's verdict ends what is heard
     TNimGame game_;
     QTimer pacingTimer_;
     TAnnouncer* announcer_ = nullptr;

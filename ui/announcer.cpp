@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QListWidget>
 #include <QTimer>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -85,7 +86,7 @@ void TAnnouncer::AnnounceTurn(const QString& caption, const TRows& rows, bool ne
                             : tr("%n token(s) on the board", nullptr, tokens)) +
                      u'.';
     }
-    if (!judgment.isEmpty()) {
+    if (afterMove && !judgment.isEmpty()) {
         parts << judgment;
     }
     parts << caption;
@@ -93,16 +94,9 @@ void TAnnouncer::AnnounceTurn(const QString& caption, const TRows& rows, bool ne
 }
 
 QString TAnnouncer::MarksMessage(const TRows& rows) {
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        int marked = 0;
-        for (const auto& token : rows[row].Tokens) {
-            marked += IsSelected(*token) ? 1 : 0;
-        }
-        if (marked > 0) {
-            return tr("%n token(s) marked in row %1", nullptr, marked).arg(row + 1);
-        }
-    }
-    return tr("No tokens marked");
+    const std::optional<TMarkedMove> move = MarkedMove(rows);
+    return move ? tr("%n token(s) marked in row %1", nullptr, move->Count).arg(move->Row + 1)
+                : tr("No tokens marked");
 }
 
 // After a result, whose turn it is no longer matters.

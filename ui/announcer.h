@@ -43,7 +43,7 @@ class TAnnouncer : public QWidget {
     // Speaks whose turn it is, after the tokens left when a move was spoken since the last turn in
     // the same game ("12 tokens left. Your turn Human #2"), otherwise after the tokens on the
     // board, as when a game starts or a move is taken back ("25 tokens on the board. Your turn
-    // Human #1"). A judgment of the move just made goes between the tokens and the turn.
+    // Human #1"). After a move, its judgment, when given, goes between the tokens and the turn.
     void AnnounceTurn(const QString& caption, const TRows& rows, bool newGame,
                       const QString& judgment = {});
     // A move was taken back: the next turn is spoken after the tokens on the board, the position

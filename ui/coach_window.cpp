@@ -14,24 +14,7 @@
 #include "ui/game_texts.h"
 #include "ui/key_table.h"
 #include "ui/key_texts.h"
-
-namespace {
-
-constexpr int LineWidth = 300;
-
-}  // namespace
-
-std::optional<TMarkedMove> MarkedMove(const TRows& rows) {
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const int marked =
-            static_cast<int>(std::count_if(rows[row].Tokens.begin(), rows[row].Tokens.end(),
-                                           [](const auto& token) { return IsSelected(*token); }));
-        if (marked > 0) {
-            return TMarkedMove{static_cast<int>(row), marked};
-        }
-    }
-    return std::nullopt;
-}
+#include "ui/text_lines.h"
 
 TCoachWindow::TCoachWindow(const TNimGame& game, QWidget* owner) : TSideWindow(owner), game_(game) {
     setObjectName(QStringLiteral("CoachWindow"));
@@ -39,7 +22,7 @@ TCoachWindow::TCoachWindow(const TNimGame& game, QWidget* owner) : TSideWindow(o
     setAccessibleName(tr("NIM coach"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    status_ = NewLine("CoachStatus");
+    status_ = AddLine("CoachStatus", this);
 
     review_ = new QListWidget(this);
     review_->setObjectName(QStringLiteral("CoachReview"));
@@ -49,7 +32,7 @@ TCoachWindow::TCoachWindow(const TNimGame& game, QWidget* owner) : TSideWindow(o
     review_->setSelectionMode(QAbstractItemView::SingleSelection);
     review_->hide();
     layout->addWidget(review_);
-    firstMistake_ = NewLine("CoachFirstMistake");
+    firstMistake_ = AddLine("CoachFirstMistake", this);
     tryAgain_ = new QPushButton(this);
     tryAgain_->setObjectName(QStringLiteral("CoachTryAgain"));
     tryAgain_->hide();
@@ -58,16 +41,16 @@ TCoachWindow::TCoachWindow(const TNimGame& game, QWidget* owner) : TSideWindow(o
 
     table_ = new TBinaryTable(this);
     layout->addWidget(table_, 0, Qt::AlignLeft);
-    columns_ = NewLine("CoachColumns");
-    verdict_ = NewLine("CoachVerdict");
+    columns_ = AddLine("CoachColumns", this);
+    verdict_ = AddLine("CoachVerdict", this);
     for (int row = 0; row < NbrRows; ++row) {
-        why_[row] = NewLine("CoachWhy");
+        why_[row] = AddLine("CoachWhy", this);
         why_[row]->setObjectName(QStringLiteral("CoachWhy%1").arg(row + 1));
     }
-    endGame_ = NewLine("CoachEndGame");
-    remoteness_ = NewLine("CoachRemoteness");
-    marked_ = NewLine("CoachMarked");
-    lastMove_ = NewLine("CoachLastMove");
+    endGame_ = AddLine("CoachEndGame", this);
+    remoteness_ = AddLine("CoachRemoteness", this);
+    marked_ = AddLine("CoachMarked", this);
+    lastMove_ = AddLine("CoachLastMove", this);
     showMoves_ = new QCheckBox(tr("Show winning moves on the board"), this);
     showMoves_->setObjectName(QStringLiteral("ShowWinningMoves"));
     layout->addSpacing(4);
@@ -77,24 +60,6 @@ TCoachWindow::TCoachWindow(const TNimGame& game, QWidget* owner) : TSideWindow(o
     for (const QKeySequence& key : KeySequences(KeyBindingOf(TKeyCommand::Coach))) {
         AddClosingKey(key);
     }
-}
-
-QLabel* TCoachWindow::NewLine(const char* name) {
-    auto* line = new QLabel(this);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setWordWrap(true);
-    line->setFixedWidth(LineWidth);
-    line->setTextFormat(Qt::PlainText);
-    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout()->addWidget(line);
-    line->hide();
-    return line;
-}
-
-// An empty line is hidden, so a screen reader meets only the lines that say something.
-void TCoachWindow::SetLine(QLabel* line, const QString& text) {
-    line->setText(text);
-    line->setVisible(!text.isEmpty());
 }
 
 void TCoachWindow::FollowGame() {
@@ -108,7 +73,6 @@ void TCoachWindow::ShowGame() {
     const QString message = TGameTexts::BoardMessage(game_);
     const std::array<int, NbrRows> sizes = game_.PositionToMove();
     const bool lastTakerLoses = game_.State().LastTakerLoses;
-    humanToMove_ = !game_.ComputerToMove() && !game_.ComputerMoving();
     SetLine(status_, game_.ComputerMoving() ? TCoachTexts::ComputerMovingLine() : message);
     const bool running = message.isEmpty() &&
                          std::any_of(sizes.begin(), sizes.end(), [](int size) { return size > 0; });
@@ -127,7 +91,7 @@ void TCoachWindow::ShowAnalysis(const std::array<int, NbrRows>& sizes, bool last
         table_->ShowPosition(sizes, positionAnalysis_);
     }
     const TPositionAnalysis& analysis = positionAnalysis_;
-    analysis_ = running ? std::optional(analysis) : std::nullopt;
+    running_ = running;
 
     const QString player = TGameTexts::PlayerName(game_.PlayerToMove());
     SetLine(columns_, TCoachTexts::ColumnsLine(analysis));
@@ -149,7 +113,7 @@ QString TCoachWindow::Opponent() const {
 // The marked move while a human is to move; the last move after every move until the next one.
 void TCoachWindow::ShowMoves(bool running) {
     QString marked;
-    if (running && humanToMove_) {
+    if (running && HumanToMove()) {
         if (const std::optional<TMarkedMove> move = MarkedMove(game_.State().Rows)) {
             const TMoveJudgment judgment = JudgeMove(
                 game_.PositionToMove(), game_.State().LastTakerLoses, move->Row, move->Count);
@@ -200,14 +164,18 @@ bool TCoachWindow::ShowsWinningMoves() const {
     return showMoves_->isChecked();
 }
 
+bool TCoachWindow::HumanToMove() const {
+    return !game_.ComputerToMove() && !game_.ComputerMoving();
+}
+
 bool TCoachWindow::HumanToMoveInRunningGame() const {
-    return isVisible() && analysis_ && humanToMove_;
+    return isVisible() && running_ && HumanToMove();
 }
 
 std::array<int, NbrRows> TCoachWindow::WinningMarks() const {
     std::array<int, NbrRows> marks{};
     if (ShowsWinningMoves() && HumanToMoveInRunningGame()) {
-        for (const TWinningMove& move : analysis_->WinningMoves) {
+        for (const TWinningMove& move : positionAnalysis_.WinningMoves) {
             marks[move.Row] = std::max(marks[move.Row], move.Count);
         }
     }
@@ -216,7 +184,8 @@ std::array<int, NbrRows> TCoachWindow::WinningMarks() const {
 
 QString TCoachWindow::Verdict() const {
     return HumanToMoveInRunningGame()
-               ? TCoachTexts::ShortVerdict(TGameTexts::PlayerName(game_.PlayerToMove()), *analysis_)
+               ? TCoachTexts::ShortVerdict(TGameTexts::PlayerName(game_.PlayerToMove()),
+                                           positionAnalysis_)
                : QString();
 }
 

@@ -32,14 +32,6 @@ class QPushButton;
 class TBinaryTable;
 class TNimGame;
 
-// The move the marked tokens make: those of the topmost row that holds any, as Take takes them.
-struct TMarkedMove {
-    int Row = 0;
-    int Count = 0;
-    bool operator==(const TMarkedMove&) const = default;
-};
-std::optional<TMarkedMove> MarkedMove(const TRows& rows);
-
 class TCoachWindow : public TSideWindow {
     Q_OBJECT
   public:
@@ -50,8 +42,6 @@ class TCoachWindow : public TSideWindow {
     void ShowGame();
     void FollowGame();
 
-    // The analysis shown while a game runs; none after the end or on an empty board.
-    const std::optional<TPositionAnalysis>& Analysis() const { return analysis_; }
     bool ShowsWinningMoves() const;
     // How many of each row's rightmost tokens the winning moves take, for the board's frames:
     // while the coach is open with its box checked and a human is to move in a game that can be
@@ -85,8 +75,7 @@ class TCoachWindow : public TSideWindow {
     void hideEvent(QHideEvent* event) override;
 
   private:
-    QLabel* NewLine(const char* name);
-    static void SetLine(QLabel* line, const QString& text);
+    bool HumanToMove() const;
     bool HumanToMoveInRunningGame() const;
     QString Opponent() const;
     void ShowAnalysis(const std::array<int, NbrRows>& sizes, bool lastTakerLoses, bool running);
@@ -108,10 +97,9 @@ class TCoachWindow : public TSideWindow {
     QLabel* lastMove_ = nullptr;
     QCheckBox* showMoves_ = nullptr;
 
-    // The position analysed last, and its analysis; analysis_ holds it while the game runs.
+    // The position analysed last, and its analysis; running_ while it is a running game's.
     std::optional<std::pair<std::array<int, NbrRows>, bool>> analysed_;
     TPositionAnalysis positionAnalysis_;
-    std::optional<TPositionAnalysis> analysis_;
-    bool humanToMove_ = false;
+    bool running_ = false;
     int tryAgainMoves_ = 0;
 };

@@ -44,9 +44,10 @@ QString List(const QStringList& items) {
 }
 
 // A radio group: its caption in bold and what it chooses, then its items, each in bold with what
-// it means.
+// it means; one meaning for each item.
 QString RadioGroupHelp(const QString& chooses, const QStringList& items,
                        const QStringList& meanings) {
+    Q_ASSERT(items.size() == meanings.size());
     QStringList entries;
     for (qsizetype item = 0; item < items.size() && item < meanings.size(); ++item) {
         entries << QCoreApplication::translate("THelpText", "%1: %2")
@@ -84,7 +85,7 @@ QString HowToWin() {
                          "With %1, play the same way until no more than one row holds two or more "
                          "tokens; from then on, leave an odd number of rows with one token, so "
                          "that the other player has to take the last one.")
-                         .arg(Bold(TGameTexts::PlayTypeItems().value(1))));
+                         .arg(Bold(TGameTexts::PlayTypeItem(true))));
 }
 
 QString Rules() {

@@ -18,29 +18,18 @@
 #include "ui/key_texts.h"
 #include "ui/lesson_texts.h"
 #include "ui/quiz_panel.h"
+#include "ui/text_lines.h"
 
 namespace {
 
-constexpr int LineWidth = 300;
 // The list shows every lesson where the screen has room, and never fewer than this many.
 constexpr int FewestListedLessons = 4;
 
-QLabel* NewLine(const char* name, QWidget* parent) {
-    auto* line = new QLabel(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setWordWrap(true);
-    line->setFixedWidth(LineWidth);
-    line->setTextFormat(Qt::PlainText);
-    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+// A line of the lesson's page, its text from the top.
+QLabel* NewPageLine(const char* name, QWidget* page) {
+    QLabel* line = NewLine(name, page);
     line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return line;
-}
-
-// The height text takes on line, wrapped to its width.
-int WrappedHeight(const QLabel& line, const QString& text) {
-    return line.fontMetrics()
-        .boundingRect(QRect(0, 0, line.width(), 0), Qt::TextWordWrap, text)
-        .height();
 }
 
 int LessonCount() {
@@ -77,14 +66,14 @@ TLessonsWindow::TLessonsWindow(TUserSettings* settings, QWidget* owner,
     list_->setMinimumHeight(FewestListedLessons * listRowHeight_ + 2 * list_->frameWidth());
 
     auto* lessonPage = new QWidget(this);
-    heading_ = NewLine("LessonHeading", lessonPage);
+    heading_ = NewPageLine("LessonHeading", lessonPage);
     QFont bold = heading_->font();
     bold.setBold(true);
     heading_->setFont(bold);
-    text_ = NewLine("LessonText", lessonPage);
+    text_ = NewPageLine("LessonText", lessonPage);
     start_ = new QPushButton(TLessonTexts::StartCaption(), lessonPage);
     start_->setObjectName(QStringLiteral("StartLessonBtn"));
-    status_ = NewLine("LessonStatus", lessonPage);
+    status_ = NewPageLine("LessonStatus", lessonPage);
     status_->hide();
     auto* lessonLayout = new QVBoxLayout(lessonPage);
     lessonLayout->setContentsMargins(0, 0, 0, 0);

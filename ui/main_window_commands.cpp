@@ -80,21 +80,24 @@ void TForm1::RunKeyCommand(TKeyCommand command, int key) {
         return;
     }
     switch (command) {
+        // What the keys marked is spoken; not while no human may act (the computer moving, no
+        // game), when the keys leave the marks alone.
         case TKeyCommand::MarkRow:
-        case TKeyCommand::UnmarkLast:
-        case TKeyCommand::UnmarkAll:
-            // What the keys marked is spoken; not while no human may act (the computer moving, no
-            // game), when the keys leave the marks alone.
             if (game_.HumanMayAct()) {
-                if (command == TKeyCommand::MarkRow) {
-                    game_.MarkNextInRow(key);
-                } else if (command == TKeyCommand::UnmarkLast) {
-                    game_.UnmarkLast();
-                } else {
-                    game_.UnmarkAll();
-                }
-                const QString marks = TAnnouncer::MarksMessage(game_.State().Rows);
-                announcer_->Announce(coach_ != nullptr ? coach_->JudgedMarks(marks) : marks);
+                game_.MarkNextInRow(key);
+                AnnounceMarks();
+            }
+            break;
+        case TKeyCommand::UnmarkLast:
+            if (game_.HumanMayAct()) {
+                game_.UnmarkLast();
+                AnnounceMarks();
+            }
+            break;
+        case TKeyCommand::UnmarkAll:
+            if (game_.HumanMayAct()) {
+                game_.UnmarkAll();
+                AnnounceMarks();
             }
             break;
         case TKeyCommand::PressFocusedButton:
@@ -243,6 +246,12 @@ void TForm1::RefreshBoardMenu() {
     }
 }
 
+// What is marked now, with the coach's judgment of the marked move while it is open.
+void TForm1::AnnounceMarks() {
+    const QString marks = TAnnouncer::MarksMessage(game_.State().Rows);
+    announcer_->Announce(coach_ != nullptr ? coach_->JudgedMarks(marks) : marks);
+}
+
 QAction* TForm1::AddStrengthMenu(QMenu& menu, const QString& title) {
     QMenu* levels = menu.addMenu(title);
     levels->setObjectName(QStringLiteral("StrengthMenu"));
@@ -266,8 +275,11 @@ void TForm1::ToggleCoach() {
     if (coach_ == nullptr) {
         coach_ = new TCoachWindow(game_, this);
         coach_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keys keep playing the game
-        connect(coach_, &TCoachWindow::ShowWinningMovesChanged, this, &TForm1::FollowGameInCoach);
-        connect(coach_, &TCoachWindow::VisibilityChanged, this, &TForm1::FollowGameInCoach);
+        // The board's marks follow the check box and the coach opening or closing; the game is
+        // shown once, below, as the coach opens.
+        const auto showMarks = [this] { Panel1->SetWinningMarks(coach_->WinningMarks()); };
+        connect(coach_, &TCoachWindow::ShowWinningMovesChanged, this, showMarks);
+        connect(coach_, &TCoachWindow::VisibilityChanged, this, showMarks);
         connect(coach_, &TCoachWindow::VisibilityChanged, this, &TForm1::RefreshBoardMenu);
         connect(coach_, &TCoachWindow::TryAgainFrom, this, &TForm1::TryAgainFrom);
         KeepCoachSettings();

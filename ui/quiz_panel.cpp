@@ -10,6 +10,7 @@
 
 #include "ui/game_texts.h"
 #include "ui/quiz_texts.h"
+#include "ui/text_lines.h"
 
 namespace {
 
@@ -19,19 +20,6 @@ QPushButton* NewButton(const QString& text, const char* name, QWidget* parent) {
     return button;
 }
 
-// The height text takes on line, wrapped to its width.
-int WrappedHeight(const QLabel& line, const QString& text) {
-    return line.fontMetrics()
-        .boundingRect(QRect(0, 0, line.width(), 0), Qt::TextWordWrap, text)
-        .height();
-}
-
-// An empty line is hidden, so a screen reader meets only the lines that say something.
-void SetLine(QLabel* line, const QString& text) {
-    line->setText(text);
-    line->setVisible(!text.isEmpty());
-}
-
 }  // namespace
 
 TQuizPanel::TQuizPanel(std::optional<std::uint32_t> randomSeed, int lineWidth, QWidget* parent)
@@ -39,10 +27,10 @@ TQuizPanel::TQuizPanel(std::optional<std::uint32_t> randomSeed, int lineWidth, Q
     setObjectName(QStringLiteral("QuizPanel"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    progress_ = NewLine("QuizProgress", lineWidth);
-    rows_ = NewLine("QuizRows", lineWidth);
-    playType_ = NewLine("QuizPlayType", lineWidth);
-    question_ = NewLine("QuizQuestion", lineWidth);
+    progress_ = AddLine("QuizProgress", this, lineWidth);
+    rows_ = AddLine("QuizRows", this, lineWidth);
+    playType_ = AddLine("QuizPlayType", this, lineWidth);
+    question_ = AddLine("QuizQuestion", this, lineWidth);
 
     yes_ = NewButton(TQuizTexts::Yes(), "QuizYesBtn", this);
     no_ = NewButton(TQuizTexts::No(), "QuizNoBtn", this);
@@ -54,16 +42,16 @@ TQuizPanel::TQuizPanel(std::optional<std::uint32_t> randomSeed, int lineWidth, Q
     connect(yes_, &QPushButton::clicked, this, [this] { Answer(true); });
     connect(no_, &QPushButton::clicked, this, [this] { Answer(false); });
 
-    judgement_ = NewLine("QuizJudgement", lineWidth);
-    why_ = NewLine("QuizWhy", lineWidth);
+    judgement_ = AddLine("QuizJudgement", this, lineWidth);
+    why_ = AddLine("QuizWhy", this, lineWidth);
     next_ = NewButton(TQuizTexts::Next(), "QuizNextBtn", this);
     auto* next = new QHBoxLayout;
     next->addWidget(next_);
     next->addStretch(1);
     layout->addLayout(next);
     connect(next_, &QPushButton::clicked, this, &TQuizPanel::Next);
-    score_ = NewLine("QuizScore", lineWidth);
-    bestLine_ = NewLine("QuizBest", lineWidth);
+    score_ = AddLine("QuizScore", this, lineWidth);
+    bestLine_ = AddLine("QuizBest", this, lineWidth);
     layout->addStretch(1);
     KeepRoomForLongestLines();
 
@@ -73,18 +61,6 @@ TQuizPanel::TQuizPanel(std::optional<std::uint32_t> randomSeed, int lineWidth, Q
     nextKey_->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     connect(nextKey_, &QShortcut::activated, next_, &QPushButton::click);
     EnableButtons();
-}
-
-QLabel* TQuizPanel::NewLine(const char* name, int width) {
-    auto* line = new QLabel(this);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setWordWrap(true);
-    line->setFixedWidth(width);
-    line->setTextFormat(Qt::PlainText);
-    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout()->addWidget(line);
-    line->hide();
-    return line;
 }
 
 // The panel as high as its lines take with the longest texts they can hold, so the window keeps its

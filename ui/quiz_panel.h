@@ -44,7 +44,6 @@ class TQuizPanel : public QWidget {
     void RoundEnded();
 
   private:
-    QLabel* NewLine(const char* name, int width);
     void KeepRoomForLongestLines();
     void Answer(bool moverWins);
     void Next();
