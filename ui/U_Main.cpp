@@ -148,12 +148,13 @@ void TForm1::CreateControls() {
     // A list frames its current line to show the focus, and an empty log has none: it shows a
     // focus frame around itself while it has the keyboard, made the first time it gets it.
     connect(qApp, &QApplication::focusChanged, PlayList,
-            [this, frame = static_cast<QFocusFrame*>(nullptr)](QWidget*, QWidget* now) mutable {
-                if (now == PlayList && frame == nullptr) {
-                    frame = new QFocusFrame(this);
+            [log = PlayList, frame = static_cast<QFocusFrame*>(nullptr)](QWidget*,
+                                                                         QWidget* now) mutable {
+                if (now == log && frame == nullptr) {
+                    frame = new QFocusFrame(log->parentWidget());
                 }
                 if (frame != nullptr) {
-                    frame->setWidget(now == PlayList ? PlayList : nullptr);
+                    frame->setWidget(now == log ? log : nullptr);
                 }
             });
 
